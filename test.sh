@@ -6,5 +6,5 @@ cd "$(dirname "$0")"
 build=${BUILD_DIR:-build/debug}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLOW_SANITIZE=ON >/dev/null
 cmake --build "$build"
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

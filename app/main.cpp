@@ -1,7 +1,4 @@
-#include <cstdio>
+#include "app/DesktopApp.h"
+#include "app/TitleScene.h"
 
-int main()
-{
-    std::puts("pellow");
-    return 0;
-}
+int main(int argc, char** argv) { return pellow::DesktopApp::Run(argc, argv, pellow::TitleScene::Start); }

@@ -1,0 +1,43 @@
+#include "devtools/DebugProperties.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Application.h"
+#include "foundation/GameLog.h"
+#include "foundation/PlayerPrefsManager.h"
+
+namespace Vantor {
+
+void DebugProperties::DebugBooleanField::Save(bool value) { PlayerPrefsManager::SetStoredInt(_key, value ? 1 : 0, false); }
+
+void DebugProperties::DebugBooleanField::Load() {
+    _value = PlayerPrefsManager::HasKey(_key) ? PlayerPrefsManager::GetStoredInt(_key, 0) != 0 : _defaultValue;
+}
+
+std::string DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME() {
+    return (engine::Application::PersistentDataPath() / "devUIbyDefault.bin").string();
+}
+
+bool DebugProperties::CheckEnableByDefaultFile() {
+    std::error_code error;
+    return std::filesystem::exists(ENABLE_BY_DEFAULT_FILE_NAME(), error);
+}
+
+void DebugProperties::SetIsEnableByDefault(bool value) {
+    if (value != _isEnableByDefault) {
+        try {
+            if (value) {
+                std::ofstream file(ENABLE_BY_DEFAULT_FILE_NAME(), std::ios::trunc);
+                if (!file) throw std::runtime_error("cannot create " + ENABLE_BY_DEFAULT_FILE_NAME());
+            } else {
+                std::filesystem::remove(ENABLE_BY_DEFAULT_FILE_NAME());
+            }
+        } catch (const std::exception& e) {
+            GameLog::Log("DebugProperties -> IsEnableByDefault -> {0}", e.what());
+        }
+    }
+    _isEnableByDefault = value;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,77 @@
+#pragma once
+// Persisted developer switches read by a few features, and the developer-mode-by-default marker.
+#include <string>
+#include <type_traits>
+
+#include "foundation/ELanguage.h"
+
+namespace Vantor {
+
+class DebugProperties {
+public:
+    template <typename T>
+    class IDebugField {
+    public:
+        explicit IDebugField(std::string key) : _key(std::move(key)) {}
+        IDebugField(std::string key, T defaultValue)
+            : _key(std::move(key)), _defaultValue(defaultValue), _value(defaultValue) {}
+        virtual ~IDebugField() = default;
+
+        T Value() const { return _value; }
+        void SetValue(T value) {
+            _value = value;
+            Save(value);
+        }
+        virtual void Save(T value) = 0;
+        virtual void Load() = 0;
+
+        const std::string& Key() const { return _key; }
+        operator T() const { return _value; }
+
+    protected:
+        std::string _key;
+        T _defaultValue{};
+        T _value{};
+    };
+
+    // Stored as the int 1/0 under its bare key, without flushing the store.
+    class DebugBooleanField : public IDebugField<bool> {
+    public:
+        using IDebugField<bool>::IDebugField;
+        void Save(bool value) override;
+        void Load() override;
+    };
+
+    // Lives in memory only.
+    template <typename T>
+    class DebugEnumField : public IDebugField<T> {
+    public:
+        using IDebugField<T>::IDebugField;
+        void Save(T) override {}
+        void Load() override {}
+        int CompareTo(const DebugEnumField& other) const { return CompareTo(other.Value()); }
+        int CompareTo(T value) const {
+            using U = std::underlying_type_t<T>;
+            const U a = static_cast<U>(this->_value), b = static_cast<U>(value);
+            return a < b ? -1 : (a > b ? 1 : 0);
+        }
+    };
+
+    static inline DebugBooleanField PlayInteractive{"PlayInteractive", true};
+    static inline DebugBooleanField ForceDailyReward{"ForceDailyReward", false};
+    static inline DebugBooleanField DisableCloudStorage{"DisableCloudStorage", false};
+    static inline DebugBooleanField IgnoreMinLevelForInterstitial{"IgnoreMinLevelForInterstitial", false};
+    static inline DebugEnumField<ELanguage> Language{"Language", ELanguage::None};
+    static inline DebugBooleanField ShowFreeGameButton{"ShowFreeGameButton", false};
+
+    static bool IsEnableByDefault() { return _isEnableByDefault; }
+    // Creates (empty) or deletes the marker file when the value changes; the flag always takes it.
+    static void SetIsEnableByDefault(bool value);
+    static bool CheckEnableByDefaultFile();
+    static std::string ENABLE_BY_DEFAULT_FILE_NAME();
+
+private:
+    static inline bool _isEnableByDefault = false;
+};
+
+}  // namespace Vantor

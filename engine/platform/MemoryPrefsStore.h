@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/platform/PrefsStore.h"
+
+namespace engine {
+
+// A store in memory (tests): Committed() is what a file would hold after the last Save.
+class MemoryPrefsStore : public PrefsStore {
+public:
+    MemoryPrefsStore() = default;
+    explicit MemoryPrefsStore(PrefsMap initial) : committed_(std::move(initial)) {}
+
+    PrefsMap Load() override { return committed_; }
+    bool Commit(const PrefsChanges& changes) override;
+    bool ReplaceAll(const PrefsMap& values) override;
+
+    const PrefsMap& Committed() const { return committed_; }
+    int CommitCount() const { return commits_; }
+    // Makes the next commits fail (all or nothing), to test error paths.
+    void SetFailing(bool failing) { failing_ = failing; }
+
+private:
+    PrefsMap committed_;
+    int commits_ = 0;
+    bool failing_ = false;
+};
+
+} // namespace engine

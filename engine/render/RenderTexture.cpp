@@ -1,0 +1,7 @@
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/RenderTypes.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Graphic;
+class Renderer;
+class TextRasterCache;
+
+// One graphic as the canvases draw it, in draw order.
+struct UIDrawItem
+{
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  // the canvas whose order it is drawn in
+    std::optional<PixelRect> clip;
+    float alpha = 1.0f;
+    bool draw = true;  // false for a mask's hidden graphic
+};
+
+// Walks the canvases in draw order: overlay canvases over camera canvases, each kind by sorting
+// order, then by scene order; inside a canvas, parents before children in sibling order.
+class CanvasDrawer
+{
+public:
+    // Canvases that draw on their own (root canvases and nested ones with override sorting).
+    static std::vector<Canvas*> SortedCanvases();
+    // Every graphic to draw (or hit) this frame; only those of canvases seen by `camera` when set.
+    static void Collect(std::vector<UIDrawItem>& out, const Camera* onlyCamera = nullptr);
+    // Draws the collected graphics into the renderer's current target.
+    static void Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text);
+    // The frame: clear with the first camera's colour, draw every canvas, present.
+    static void DrawFrame(Renderer& renderer);
+    // What a camera shows, into its target texture (or the screen).
+    static void DrawCamera(Renderer& renderer, Camera& camera);
+    static TextRasterCache& SharedTextCache();
+};
+
+} // namespace engine

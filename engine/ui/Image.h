@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElementSource.h"
+
+#include <memory>
+
+namespace engine {
+
+class Sprite;
+
+// A sprite, or without one a drawn shape (rectangle, rounded rectangle, circle), in its rect.
+// Filled images show `FillAmount` of themselves, cut horizontally, vertically or radially.
+class Image : public Graphic, public LayoutElementSource
+{
+public:
+    enum class Type { Simple = 0, Sliced = 1, Filled = 3 };
+    enum class Shape { Rectangle = 0, RoundedRectangle = 1, Circle = 2 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+    // Fill origins: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1;
+    // Radial360 Bottom 0 / Right 1 / Top 2 / Left 3; Radial90 BottomLeft 0 / TopLeft 1 / TopRight 2 /
+    // BottomRight 3; Radial180 Bottom 0 / Left 1 / Top 2 / Right 3.
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    Type GetType() const { return type_; }
+    void SetType(Type type) { type_ = type; }
+    Shape GetShape() const { return shape_; }
+    void SetShape(Shape shape) { shape_ = shape; }
+    // Radius of the rounded rectangle's corners, in local units.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    int FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    // Only the inside of the shape takes pointers (a round button); the rect otherwise.
+    bool UseShapeForRaycast() const { return shapeRaycast_; }
+    void SetUseShapeForRaycast(bool value) { shapeRaycast_ = value; }
+
+    // Sizes the rect to the sprite's pixels.
+    void SetNativeSize();
+
+    bool Raycast(Vector2 screenPoint, Camera* eventCamera) const override;
+    void Paint(UIPaintContext& context) override;
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    bool LayoutActive() const override { return IsActiveAndEnabled(); }
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Type type_ = Type::Simple;
+    Shape shape_ = Shape::Rectangle;
+    float cornerRadius_ = 16.0f;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    int fillOrigin_ = 0;
+    float fillAmount_ = 1.0f;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
+    bool shapeRaycast_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// In-place shuffle used by the wheel, the words state, the special modes and sound variants.
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <utility>
+
+namespace Vantor::Extensions {
+
+class CollectionExtensions {
+public:
+    // For n from the count down to 3 the item at n - 1 swaps with a uniformly drawn other index
+    // below n; a list of two items keeps its order. The generator is seeded with the millisecond
+    // tick count, so two calls in the same millisecond make the same exchanges.
+    template <typename List>
+    static void Shuffle(List& list) {
+        Shuffle(list, TickSeed());
+    }
+
+    template <typename List>
+    static void Shuffle(List& list, uint32_t seed) {
+        const auto count = static_cast<long long>(list.size());
+        if (count < 2) return;
+        std::mt19937 random(seed);
+        for (long long n = count; n >= 3; --n) {
+            const long long j = n - 1;
+            std::uniform_int_distribution<long long> pick(0, n - 1);
+            long long i = pick(random);
+            while (i == j) i = pick(random);
+            using std::swap;
+            swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+        }
+    }
+
+    static uint32_t TickSeed() {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+        return static_cast<uint32_t>(ms.count());
+    }
+};
+
+}  // namespace Vantor::Extensions

@@ -1,0 +1,30 @@
+#include "foundation/ui/ScreenSafePanelCorrectorTemp.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+
+namespace Vantor::UI {
+
+engine::Rect ScreenSafePanelCorrectorTemp::GetScreenSafeArea() { return engine::Screen::SafeArea(); }
+
+void ScreenSafePanelCorrectorTemp::UpdateSafeArea() {
+    if (!canvasScaler && GetTransform()->Parent())
+        canvasScaler = GetTransform()->Parent()->GetComponentInParent<engine::CanvasScaler>(true);
+    if (!targetRectTransform) targetRectTransform = GetRectTransform();
+    if (!canvasScaler || !targetRectTransform) return;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    if (width <= 0 || height <= 0) return;
+    const engine::Rect safe = GetScreenSafeArea();
+    const engine::Vector2 reference = canvasScaler->ReferenceResolution();
+    const float sx = reference.x / width;
+    const float sy = reference.y / height;
+    const float left = leftSide ? safe.x * sx : 0;
+    const float right = rightSide ? (width - (safe.x + safe.width)) * sx : 0;
+    const float bottom = bottomSide ? safe.y * sy : 0;
+    const float top = upSide ? (height - (safe.y + safe.height)) * sy : 0;
+    targetRectTransform->SetOffsetMin({left, bottom});
+    targetRectTransform->SetOffsetMax({-right, -top});
+}
+
+}  // namespace Vantor::UI

@@ -1,0 +1,35 @@
+#include "foundation/ui/UIAdsBannerOffset.h"
+
+#include "foundation/GameLog.h"
+#include "foundation/ui/BannerHeight.h"
+#include "services/AdsManager.h"
+
+namespace Vantor::UI {
+
+void UIAdsBannerOffset::Awake() {
+    _rectTransform = GetRectTransform();
+    _canvasScaler = GetComponentInParent<engine::CanvasScaler>(true);
+    AdsManager::onBannerShow.Add(this, &UIAdsBannerOffset::OnBannerShow);
+}
+
+void UIAdsBannerOffset::OnEnable() { OnBannerShow(AdsManager::IsShowBanner()); }
+
+void UIAdsBannerOffset::OnDestroy() { AdsManager::onBannerShow.Remove(this, &UIAdsBannerOffset::OnBannerShow); }
+
+void UIAdsBannerOffset::OnBannerShow(bool show) {
+    if (show == _bannerShow) return;
+    _bannerShow = show;
+    CalculateSize(show);
+}
+
+void UIAdsBannerOffset::CalculateSize(bool show) {
+    GameLog::Log("CalculateSize: {0}/{1}", AdsManager::GetBannerHeight(),
+                 _canvasScaler ? _canvasScaler->ScaleFactor() : 1.0f);
+    engine::RectTransform* rect = _rectTransform.Get();
+    if (!rect) return;
+    const float h = BannerHeight::InCanvasUnits(_canvasScaler.Get());
+    const engine::Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({position.x, position.y + (show ? h : -h)});
+}
+
+}  // namespace Vantor::UI

@@ -1,0 +1,43 @@
+#include "puzzle/InventoryItemsExecutor.h"
+#include "gameplay/SelectorLettersController.h"
+#include "puzzle/CompleteNextWordInventoryItem.h"
+#include "puzzle/CompleteRandomWordInventoryItem.h"
+#include "puzzle/OpenNextLetterAllCellsInventoryItem.h"
+#include "puzzle/OpenNextLetterInventoryItem.h"
+#include "puzzle/OpenRandomLetterAllCellsInventoryItem.h"
+#include "puzzle/OpenRandomLetterInventoryItem.h"
+#include "puzzle/OpenRandomLettersAllWordsInventoryItem.h"
+
+namespace Vantor::Words {
+
+const std::map<EInventoryItem, std::unique_ptr<IInventoryItem>>& InventoryItemsExecutor::Items() {
+    static const auto items = [] {
+        std::map<EInventoryItem, std::unique_ptr<IInventoryItem>> map;
+        map[EInventoryItem::LETTER_NEXT] = std::make_unique<OpenNextLetterInventoryItem>();
+        map[EInventoryItem::LETTER_NEXT_ALL_CELLS] = std::make_unique<OpenNextLetterAllCellsInventoryItem>();
+        map[EInventoryItem::LETTER_RANDOM] = std::make_unique<OpenRandomLetterInventoryItem>();
+        map[EInventoryItem::LETTER_RANDOM_ALL_CELLS] = std::make_unique<OpenRandomLetterAllCellsInventoryItem>();
+        map[EInventoryItem::LETTER_NEXT_SPECIAL] = std::make_unique<OpenNextLetterInventoryItem>();
+        map[EInventoryItem::LETTERS_OF_WORDS] = std::make_unique<OpenRandomLettersAllWordsInventoryItem>();
+        map[EInventoryItem::WORD_NEXT] = std::make_unique<CompleteNextWordInventoryItem>();
+        map[EInventoryItem::WORD_RANDOM] = std::make_unique<CompleteRandomWordInventoryItem>();
+        map[EInventoryItem::DEV_WORD_NEXT] = std::make_unique<CompleteNextWordInventoryItem>();
+        map[EInventoryItem::DEV_WORD_RANDOM] = std::make_unique<CompleteRandomWordInventoryItem>();
+        return map;
+    }();
+    return items;
+}
+
+bool InventoryItemsExecutor::Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback) {
+    const auto found = Items().find(item);
+    if (found == Items().end()) return false;
+    const bool acted = found->second->Execute(item, [checkComplete, callback] {
+        if (SelectorLettersController* hub = SelectorLettersController::Instance())
+            hub->SyncWithWordsGridStated(checkComplete, checkComplete);
+        if (callback) callback();
+    });
+    if (!acted && callback) callback();
+    return acted;
+}
+
+}  // namespace Vantor::Words

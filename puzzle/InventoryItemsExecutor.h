@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include "puzzle/EInventoryItem.h"
+#include "puzzle/IInventoryItem.h"
+
+namespace Vantor::Words {
+
+// Runs the hint action registered for an item on the level-play hub.
+class InventoryItemsExecutor {
+public:
+    // False for an item without an action (no callback) or when the action refuses (callback at
+    // once). Once the action finishes, the hub agrees with its grid (saving and checking
+    // completion with checkComplete), then the callback runs.
+    static bool Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback);
+
+private:
+    static const std::map<EInventoryItem, std::unique_ptr<IInventoryItem>>& Items();
+};
+
+}  // namespace Vantor::Words

@@ -1,0 +1,225 @@
+#include "services/AnalyticsController.h"
+
+#include <fmt/format.h>
+
+#include "foundation/GameEventsManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/MonoBehaviourManager.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "foundation/UnicodeText.h"
+#include "puzzle/LevelItem.h"
+#include "services/AnalyticsManager.h"
+#include "services/AnalyticsParamsNames.h"
+#include "shell/ApplicationController.h"
+
+namespace Vantor::Analytics {
+
+using P = AnalyticsParamsNames;
+
+namespace {
+
+// Builds a parameter map with the game's common values in the order an event lists them.
+class Params {
+public:
+    Params& Add(std::string_view name, AnyValue value) {
+        _map.emplace_back(std::string(name), std::move(value));
+        return *this;
+    }
+    Params& LocCode() { return Add(P::LocalizationCode, LocalizationManager::CurrentLanguageCodeString()); }
+    // Only when a levels manager has a current level.
+    Params& CurrentLevel() {
+        if (const auto level = ApplicationController::CurrentLevel()) Add(P::Level, AnalyticsController::LevelId(*level));
+        return *this;
+    }
+    Params& Level(const Words::LevelItemPtr& level) {
+        if (level) Add(P::Level, AnalyticsController::LevelId(*level));
+        return *this;
+    }
+    Params& SessionNumber() { return Add(P::SessionNumber, AnalyticsController::AdditionallyData().SessionNumber()); }
+    Params& SessionNumberPerDay() {
+        return Add(P::SessionNumberPerDay, AnalyticsController::AdditionallyData().SessionNumberPerDay());
+    }
+    Params& GameDay() { return Add(P::GameDay, AnalyticsAdditionallyData::CurrentGameDay()); }
+    Params& GameNumberPerSession() {
+        return Add(P::GameNumberPerSession, AnalyticsController::AdditionallyData().GameNumberPerSession);
+    }
+    Params& TimeInApp() {
+        auto& data = AnalyticsController::AdditionallyData();
+        data.UpdateTimeInGame();
+        return Add(P::TimeInApp, static_cast<int>(data.TimeInGame()));
+    }
+    // Only when the wallet exists.
+    Params& CoinsBalance() {
+        if (ApplicationController::HasPlayerDataManager())
+            Add(P::CoinsBalance, ApplicationController::PlayerDataManager().CoinsCount());
+        return *this;
+    }
+    void Send(EAnalyticsEvent event, EAnalyticsFlags mask) { AnalyticsManager::TrackEvent(event, _map, mask); }
+
+private:
+    AnyValueMap _map;
+};
+
+void TrackCoins(EAnalyticsEvent event, int coins, ERewardsReason reason, EAnalyticsFlags mask) {
+    Params()
+        .LocCode()
+        .CurrentLevel()
+        .SessionNumber()
+        .GameDay()
+        .CoinsBalance()
+        .Add(P::Coins, coins)
+        .Add(P::Reason, ToString(reason))
+        .Send(event, mask);
+}
+
+void AddWordParams(Params& params, const std::string& word, int levelTime, int wordsLeft, int tries) {
+    if (!word.empty()) params.Add(P::LettersCount, static_cast<int>(UnicodeText::Length(word)));
+    params.Add(P::IsLastWord, wordsLeft == 1).Add(P::LeftWords, wordsLeft).Add(P::TriesCount, tries).Add(P::LevelTime, levelTime);
+}
+
+}  // namespace
+
+AnalyticsAdditionallyData& AnalyticsController::AdditionallyData() {
+    static AnalyticsAdditionallyData data;
+    return data;
+}
+
+void AnalyticsController::Initialize() {
+    if (MonoBehaviourManager* manager = MonoBehaviourManager::Instance()) {
+        manager->onApplicationPause.Remove(&AnalyticsController::OnPauseHandler);
+        manager->onApplicationPause.Add(&AnalyticsController::OnPauseHandler);
+        manager->onApplicationQuit.Remove(&AnalyticsController::OnQuitHandler);
+        manager->onApplicationQuit.Add(&AnalyticsController::OnQuitHandler);
+    }
+    GameEventsManager::onHappenedGlobalAction.Remove(&AnalyticsController::OnHappenedActionHandler);
+    GameEventsManager::onHappenedGlobalAction.Add(&AnalyticsController::OnHappenedActionHandler);
+}
+
+void AnalyticsController::OnHappenedActionHandler(EGameAction action, const std::any& data) {
+    AdditionallyData().OnHappenedAction(action, data);
+}
+
+void AnalyticsController::OnPauseHandler(bool paused) { AdditionallyData().OnPause(paused); }
+
+void AnalyticsController::OnQuitHandler() { AdditionallyData().UpdateTimeInGame(); }
+
+std::string AnalyticsController::LevelId(const Words::LevelItem& level) {
+    return fmt::format("{}_{}", level.LocationIndex, level.LevelIndex);
+}
+
+std::string AnalyticsController::LevelTimeBucket(int seconds) {
+    static const std::pair<int, const char*> buckets[] = {
+        {0, "0s"},     {5, "5s"},     {10, "10s"},   {20, "20s"},   {30, "30s"},   {45, "45s"},
+        {60, "1m"},    {120, "2m"},   {180, "3m"},   {300, "5m"},   {420, "7m"},   {600, "10m"},
+        {780, "13m"},  {1020, "17m"}, {1200, "20m"}, {1500, "25m"}, {1800, "30m"}};
+    std::string label = "0";
+    for (const auto& [threshold, name] : buckets) {
+        if (seconds < threshold) break;
+        label = name;
+    }
+    return label;
+}
+
+int AnalyticsController::AdsInterNumberPerSession() { return AdditionallyData().AdsInterNumberPerSession; }
+
+void AnalyticsController::TrackSessionStart(EAnalyticsFlags mask) {
+    Params().LocCode().SessionNumber().GameDay().Send(EAnalyticsEvent::SessionStart, mask);
+}
+
+void AnalyticsController::TrackRateUsClick(UI::EScreenId windowId, EAnalyticsFlags mask) {
+    Params().Add(P::WindowId, UI::ToString(windowId)).CurrentLevel().Send(EAnalyticsEvent::RateUsClick, mask);
+}
+
+void AnalyticsController::TrackSendEmail(EAnalyticsFlags mask) {
+    Params().CurrentLevel().Send(EAnalyticsEvent::SendEmail, mask);
+}
+
+void AnalyticsController::TrackShareScreenshotAsk(bool shared, EAnalyticsFlags mask) {
+    Params().Add(P::Result, shared).CurrentLevel().Send(EAnalyticsEvent::ShareScreenshotAsk, mask);
+}
+
+void AnalyticsController::TrackWordComplete(const std::string& word, int levelTime, int wordsLeft, int tries,
+                                            EAnalyticsFlags mask) {
+    Params params;
+    if (!word.empty()) params.Add(P::Word, word);
+    AddWordParams(params, word, levelTime, wordsLeft, tries);
+    params.CurrentLevel().Send(EAnalyticsEvent::WordComplete, mask);
+}
+
+void AnalyticsController::TrackWordTry(const std::string& word, int levelTime, int wordsLeft, int tries,
+                                       bool isTrashOrSplash, bool isDuplicate, EAnalyticsFlags mask) {
+    Params params;
+    AddWordParams(params, word, levelTime, wordsLeft, tries);
+    params.Add(P::IsTrashOrSplash, isTrashOrSplash)
+        .Add(P::IsDuplicate, isDuplicate)
+        .CurrentLevel()
+        .Send(EAnalyticsEvent::WordTry, mask);
+}
+
+void AnalyticsController::TrackCompleteExtraWords(int count, EAnalyticsFlags mask) {
+    Params().Add(P::Count, count).CurrentLevel().LocCode().Send(EAnalyticsEvent::CompleteExtraWords, mask);
+}
+
+void AnalyticsController::TrackUsedHint(Words::EInventoryItem item, EAnalyticsFlags mask) {
+    const std::string name = Words::ToString(item);
+    const int number = PlayerPrefsManager::IncInt(EPlayerPrefsKey::hint_use_number, name, 1, false, true);
+    Params()
+        .Add(P::ItemId, name)
+        .Add(P::HintNumber, number)
+        .CurrentLevel()
+        .CoinsBalance()
+        .Send(EAnalyticsEvent::UsedHint, mask);
+}
+
+void AnalyticsController::TrackUsedShuffle(EAnalyticsFlags mask) {
+    Params().CurrentLevel().LocCode().Send(EAnalyticsEvent::UsedShuffle, mask);
+}
+
+void AnalyticsController::TrackLevelStart(const Words::LevelItemPtr& level, EAnalyticsFlags mask) {
+    Params()
+        .Level(level)
+        .LocCode()
+        .GameDay()
+        .SessionNumber()
+        .SessionNumberPerDay()
+        .GameNumberPerSession()
+        .TimeInApp()
+        .CoinsBalance()
+        .Send(EAnalyticsEvent::LevelStart, mask);
+}
+
+void AnalyticsController::TrackLevelComplete(const Words::LevelItemPtr& level, int seconds, EAnalyticsFlags mask) {
+    Params()
+        .Level(level)
+        .Add(P::Time, LevelTimeBucket(seconds))
+        .Add(P::LevelTime, seconds)
+        .LocCode()
+        .GameDay()
+        .SessionNumber()
+        .GameNumberPerSession()
+        .SessionNumberPerDay()
+        .TimeInApp()
+        .CoinsBalance()
+        .Send(EAnalyticsEvent::LevelComplete, mask);
+}
+
+void AnalyticsController::TrackCoinsIncrease(int coins, ERewardsReason reason, EAnalyticsFlags mask) {
+    TrackCoins(EAnalyticsEvent::CoinsIncrease, coins, reason, mask);
+}
+
+void AnalyticsController::TrackCoinsDecrease(int coins, ERewardsReason reason, EAnalyticsFlags mask) {
+    TrackCoins(EAnalyticsEvent::CoinsDecrease, coins, reason, mask);
+}
+
+void AnalyticsController::TrackChestOpening(UI::EScreenId windowId, const std::string& rewardId,
+                                            EAnalyticsFlags mask) {
+    Params()
+        .CurrentLevel()
+        .GameDay()
+        .SessionNumber()
+        .Add(P::WindowId, UI::ToString(windowId))
+        .Add(P::RewardId, rewardId)
+        .Send(EAnalyticsEvent::ChestOpening, mask);
+}
+
+}  // namespace Vantor::Analytics

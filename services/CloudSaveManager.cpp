@@ -1,0 +1,85 @@
+#include "services/CloudSaveManager.h"
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include "engine/core/Debug.h"
+#include "foundation/EngineStatics.h"
+#include "puzzle/LevelsManager.h"
+#include "services/LocalCloudSaveWrapper.h"
+
+namespace Vantor::CloudSaves {
+
+namespace {
+CloudSaveManager& Manager() {
+    static CloudSaveManager manager(std::make_unique<LocalCloudSaveWrapper>());
+    return manager;
+}
+}  // namespace
+
+CloudSaveManager& CloudSaveManager::Instance() {
+    EngineStatics::Register(&ResetRecord);
+    return Manager();
+}
+
+void CloudSaveManager::ResetRecord() { Manager()._saveData.reset(); }
+
+CloudSaveManager::CloudSaveManager(std::unique_ptr<ICloudSaveWrapper> wrapper) : _cloudSaveWrapper(std::move(wrapper)) {}
+
+void CloudSaveManager::SetWrapper(std::unique_ptr<ICloudSaveWrapper> wrapper) {
+    Instance()._cloudSaveWrapper = std::move(wrapper);
+    Instance()._saveData.reset();
+}
+
+void CloudSaveManager::Initialize() {
+    _cloudSaveWrapper->Initialize([](bool result) {
+        engine::Debug::Log(fmt::format("CloudSaveManager -> OnAuthenticated -> result = {}", result));
+    });
+}
+
+void CloudSaveManager::LoadGame() {
+    _cloudSaveWrapper->LoadGame([this](bool success, const std::string& data) { OnLoadGame(success, data); });
+}
+
+void CloudSaveManager::OnLoadGame(bool success, const std::string& gameData) {
+    if (!success || gameData.empty()) {
+        engine::Debug::LogWarning(fmt::format("CloudSaveManager -> OnLoadGame -> gameData = {}", gameData));
+        return;
+    }
+    engine::Debug::Log(fmt::format("CloudSaveManager -> OnLoadGame -> gameData = {}", gameData));
+    try {
+        const nlohmann::json json = nlohmann::json::parse(gameData);
+        SaveData data;
+        if (json.contains("level_uid")) data.LevelUID = json.at("level_uid").get<int>();
+        _saveData = data;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(
+            fmt::format("CloudSaveManager -> OnLoadGame -> DeserializeObject -> exception.Message = {}", e.what()));
+    }
+}
+
+int CloudSaveManager::GetSavedLevelUID() const { return _saveData ? _saveData->LevelUID : 0; }
+
+void CloudSaveManager::SaveGame(const Words::LevelsManager& levelsManager) {
+    auto level = levelsManager.GetFirstAvailableLevelItem();
+    if (!level) level = levelsManager.GetLastGameLevelItem();
+    if (level) SaveGame(*level);
+}
+
+void CloudSaveManager::SaveGame(const Words::LevelItem& levelItem) { Write(SaveData{levelItem.LevelUID}); }
+
+void CloudSaveManager::ClearGame() {
+    _saveData.reset();
+    Write(SaveData{});
+}
+
+void CloudSaveManager::Write(const SaveData& data) {
+    const nlohmann::json json = {{"level_uid", data.LevelUID}};
+    _cloudSaveWrapper->SaveGame(json.dump(), [](bool success, const std::string& message) {
+        const std::string line = fmt::format("CloudSaveManager -> OnSaveData -> success = {} message = {}", success, message);
+        if (success)
+            engine::Debug::Log(line);
+        else
+            engine::Debug::LogWarning(line);
+    });
+}
+
+}  // namespace Vantor::CloudSaves

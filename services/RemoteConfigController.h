@@ -1,0 +1,35 @@
+#pragma once
+// The read path of remote values, and the selected campaign. Fetching and applying received
+// values is not built yet: every read answers the packed default.
+#include <string>
+
+#include "foundation/GameLog.h"
+#include "services/ERemoteConfigKey.h"
+#include "services/RemoteConfig.h"
+
+namespace Vantor::RemoteConfigs {
+
+class RemoteConfigController {
+public:
+    static inline bool EnableLogs = false;
+
+    // No update from the service has been applied in this process yet.
+    static bool IsRemoteLoaded() { return _isRemoteLoaded; }
+
+    // The key's current text converted to T, or `defaultValue` when the store has no item.
+    template <typename T>
+    static T GetValue(ERemoteConfigKey key, const T& defaultValue) {
+        if (!_isRemoteLoaded && EnableLogs) GameLog::Log("RemoteConfigController -> Get cached value: {0}", ToString(key));
+        const RemoteConfig* config = RemoteConfig::Instance();
+        if (!config) return defaultValue;
+        return config->GetValue<T>(key, defaultValue);
+    }
+
+    // Saves the campaign name (`ads_campaign`); an empty name selects none.
+    static void SetCampaign(const std::string& name);
+
+private:
+    static inline bool _isRemoteLoaded = false;
+};
+
+}  // namespace Vantor::RemoteConfigs

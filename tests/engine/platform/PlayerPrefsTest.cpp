@@ -1,0 +1,164 @@
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "engine/testing/World.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::PlayerPrefs;
+using engine::PrefsMap;
+using engine::SqlitePrefsStore;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    engine::testing::World world;
+    std::filesystem::path file = world.DataPath() / "prefs.db";
+
+    void UseFile() { PlayerPrefs::UseStore(std::make_unique<SqlitePrefsStore>(file)); }
+    // Writes a table of values of every type, including text that looks like SQL.
+    static void WriteSample()
+    {
+        PlayerPrefs::SetInt("coins", 250);
+        PlayerPrefs::SetInt("negative", -7);
+        PlayerPrefs::SetFloat("volume", 0.35f);
+        PlayerPrefs::SetString("en_level", "{\"id\":\"1_1\",\"words\":[\"кот\",\"ток\"]}");
+        PlayerPrefs::SetString("it's'; DROP TABLE prefs; --", "value with 'quotes'");
+        PlayerPrefs::SetString("empty", "");
+    }
+    static void ExpectSample()
+    {
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 250);
+        EXPECT_EQ(PlayerPrefs::GetInt("negative"), -7);
+        EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.35f);
+        EXPECT_EQ(PlayerPrefs::GetString("en_level"), "{\"id\":\"1_1\",\"words\":[\"кот\",\"ток\"]}");
+        EXPECT_EQ(PlayerPrefs::GetString("it's'; DROP TABLE prefs; --"), "value with 'quotes'");
+        EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+        EXPECT_EQ(PlayerPrefs::Keys().size(), 6u);
+    }
+};
+
+TEST_F(PlayerPrefsTest, ValuesReachTheStoreOnlyWithSave)
+{
+    WriteSample();
+    ExpectSample();
+    EXPECT_TRUE(world.Prefs().Committed().empty());
+    EXPECT_TRUE(PlayerPrefs::HasUnsavedChanges());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(world.Prefs().Committed().size(), 6u);
+    PlayerPrefs::DeleteKey("coins");
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", 5), 5);
+    EXPECT_EQ(world.Prefs().Committed().count("coins"), 1u);
+    PlayerPrefs::Save();
+    EXPECT_EQ(world.Prefs().Committed().count("coins"), 0u);
+}
+
+TEST_F(PlayerPrefsTest, WrongTypeReadsGiveTheDefault)
+{
+    PlayerPrefs::SetString("s", "12");
+    PlayerPrefs::SetInt("i", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+}
+
+TEST_F(PlayerPrefsTest, AFailedSaveKeepsTheChangesPending)
+{
+    PlayerPrefs::SetInt("a", 1);
+    world.Prefs().SetFailing(true);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "PlayerPrefs.Save"));
+    world.Prefs().SetFailing(false);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(std::get<int>(world.Prefs().Committed().at("a")), 1);
+}
+
+TEST_F(PlayerPrefsTest, FileStoreHoldsEveryValueAfterReopening)
+{
+    UseFile();
+    WriteSample();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("unsaved", 1);
+    UseFile(); // reopen: the unsaved value is gone, the saved ones are back
+    ExpectSample();
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("after", 2);
+    PlayerPrefs::Save();
+    UseFile();
+    EXPECT_EQ(PlayerPrefs::Keys(), std::vector<std::string>{"after"});
+}
+
+TEST_F(PlayerPrefsTest, ReplaceAllCommitsTheNewContentAtOnce)
+{
+    UseFile();
+    WriteSample();
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("pending", 9);
+    ASSERT_TRUE(PlayerPrefs::ReplaceAll(PrefsMap{{"language", std::string("ru")}, {"coins", 10}}));
+    EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
+    UseFile();
+    EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"coins", "language"}));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 10);
+}
+
+TEST_F(PlayerPrefsTest, AProcessKilledBeforeSaveLeavesTheLastSave)
+{
+    UseFile();
+    WriteSample();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child saves once more, then changes everything and dies before saving again.
+        PlayerPrefs::UseStore(std::make_unique<SqlitePrefsStore>(file));
+        PlayerPrefs::SetInt("coins", 999);
+        PlayerPrefs::Save();
+        for (int i = 0; i < 200; ++i)
+            PlayerPrefs::SetInt("junk" + std::to_string(i), i);
+        PlayerPrefs::DeleteKey("volume");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    UseFile();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 999);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.35f);
+    EXPECT_FALSE(PlayerPrefs::HasKey("junk0"));
+    EXPECT_EQ(PlayerPrefs::Keys().size(), 6u);
+}
+
+TEST_F(PlayerPrefsTest, ACorruptStoreIsSetAsideAndReported)
+{
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "this is not a database, just some bytes that happen to be here";
+    }
+    auto store = std::make_unique<SqlitePrefsStore>(file);
+    ASSERT_TRUE(store->IsOpen());
+    const auto aside = store->SetAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    std::ifstream kept(aside);
+    std::string content((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(content.rfind("this is not a database", 0), 0u) << "the damaged bytes are kept, not lost";
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "could not be read"));
+    PlayerPrefs::UseStore(std::move(store));
+    PlayerPrefs::SetInt("fresh", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILineRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 400, kH = 400;
+
+struct Pixels
+{
+    std::vector<std::uint8_t> rgb;
+    // Canvas point (origin bottom-left, one unit a pixel) to its colour.
+    Rgba8 At(int x, int y) const
+    {
+        const std::size_t i = (static_cast<std::size_t>(kH - 1 - y) * kW + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2], 255};
+    }
+    // Pixels in a box that differ from the background.
+    int Ink(int x0, int y0, int x1, int y1, Rgba8 background) const
+    {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += At(x, y) != background;
+        return n;
+    }
+};
+
+bool Near(Rgba8 a, Rgba8 b, int tolerance = 8)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+GameObject* Box(Transform* parent, Vector2 centre, Vector2 size)
+{
+    auto* go = GameObject::CreateUI("Item", parent);
+    go->GetRectTransform()->SetAnchoredPosition(centre);
+    go->GetRectTransform()->SetSizeDelta(size);
+    return go;
+}
+
+Text* Label(Transform* parent, Vector2 centre, const char* text)
+{
+    auto* label = Box(parent, centre, {200, 40})->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(28);
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    return label;
+}
+
+} // namespace
+
+TEST(CanvasDraw, ShapesSpriteLineAndTextLandWhereTheyShould)
+{
+    engine::testing::World world;
+    if (!world.UseOffscreenRenderer(kW, kH))
+        GTEST_SKIP() << "no SDL renderer here";
+    const Rgba8 background{10, 20, 30, 255};
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetBackgroundColor(Color::FromBytes(background.r, background.g, background.b));
+
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    Transform* canvas = root->GetTransform();
+    // Canvas units are pixels here, with (0, 0) at the screen centre (200, 200).
+    auto* rounded = Box(canvas, {-100, 100}, {120, 80})->AddComponent<Image>();
+    rounded->SetShape(Image::Shape::RoundedRectangle);
+    rounded->SetCornerRadius(30);
+    rounded->SetColor(Color::Red());
+    auto* circle = Box(canvas, {100, 100}, {100, 100})->AddComponent<Image>();
+    circle->SetShape(Image::Shape::Circle);
+    circle->SetColor(Color::Green());
+    auto* sprite = Box(canvas, {-100, -20}, {60, 60})->AddComponent<Image>();
+    sprite->SetSprite(Sprite::Create(Texture::Solid(8, 8, {0, 0, 255, 255})));
+    auto* line = Box(canvas, {0, 0}, {10, 10})->AddComponent<UILineRenderer>();
+    line->SetPoints({{40, -40}, {160, -40}});
+    line->SetLineThickness(8);
+    line->SetColor(Color::White());
+    Label(canvas, {0, -110}, "Hello");
+    Label(canvas, {0, -160}, "Привет");
+    world.Step();
+    Pixels p{world.GetRenderer().ReadPixelsRgb(nullptr)};
+    ASSERT_EQ(p.rgb.size(), static_cast<std::size_t>(kW * kH * 3));
+
+    EXPECT_TRUE(Near(p.At(5, 5), background));
+    EXPECT_TRUE(Near(p.At(100, 300), {255, 0, 0, 255}));   // rounded rectangle
+    EXPECT_TRUE(Near(p.At(42, 262), background));          // its cut-off corner
+    EXPECT_TRUE(Near(p.At(157, 300), {255, 0, 0, 255}));   // just inside its straight edge
+    EXPECT_TRUE(Near(p.At(300, 300), {0, 255, 0, 255}));   // circle
+    EXPECT_TRUE(Near(p.At(254, 254), background));         // outside the circle, inside its box
+    EXPECT_TRUE(Near(p.At(100, 180), {0, 0, 255, 255}));   // sprite
+    EXPECT_TRUE(Near(p.At(300, 160), {255, 255, 255, 255}));  // the line's middle
+    EXPECT_TRUE(Near(p.At(300, 150), background));         // beside the line
+    // Both texts put ink in their boxes (Latin and Cyrillic glyphs exist in the font).
+    EXPECT_GT(p.Ink(100, 75, 300, 105, background), 150);
+    EXPECT_GT(p.Ink(100, 25, 300, 55, background), 150);
+    EXPECT_GT(FontLibrary::Instance().MeasureWidth(FontStyle::Regular, 28, "Привет"), 60);
+}
+
+TEST(CanvasDraw, NullRendererDrawsNothingButKeepsItsSize)
+{
+    engine::testing::World world;
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    Box(root->GetTransform(), {0, 0}, {100, 100})->AddComponent<Image>();
+    world.Step();
+    Renderer& r = world.GetRenderer();
+    EXPECT_STREQ(r.Name(), "null");
+    EXPECT_EQ(r.ReadPixelsRgb(nullptr).size(), static_cast<std::size_t>(1080 * 1920 * 3));
+}

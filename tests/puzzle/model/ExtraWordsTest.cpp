@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include "PuzzleWorld.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "puzzle/ExtraWordsManager.h"
+#include "puzzle/WordsDictionaryConfigs.h"
+
+using namespace Vantor;
+using namespace Vantor::Words;
+
+namespace {
+struct Changes {
+    std::vector<std::pair<ExtraWordsManager::WordsList, bool>> seen;
+    void OnChange(const ExtraWordsManager::WordsList& words, bool immediate) { seen.emplace_back(words, immediate); }
+};
+}  // namespace
+
+TEST(ExtraWordsTest, AWordCountsOnceUntilTheChestOpens) {
+    PuzzleWorld world;
+    ExtraWordsManager manager;
+    manager.Initialize();
+    Changes changes;
+    manager.onChangeExtraWords.Add(&changes, &Changes::OnChange);
+
+    EXPECT_TRUE(manager.IncreaseExtraWordsProgress(U"ACT"));
+    EXPECT_FALSE(manager.IncreaseExtraWordsProgress(U"ACT"));
+    EXPECT_TRUE(manager.IncreaseExtraWordsProgress(U"ТОК"));
+    EXPECT_EQ(manager.ExtraWordsProgress(), 2);
+    EXPECT_EQ(changes.seen.size(), 2u);
+    EXPECT_EQ(PlayerPrefsManager::GetString(EPlayerPrefsKey::extra_words_find, "", true), R"(["ACT","ТОК"])");
+
+    manager.ClearExtraWordsProgress(true);
+    EXPECT_EQ(manager.ExtraWordsProgress(), 0);
+    EXPECT_EQ(manager.GetCurrentExtraWords(), (ExtraWordsManager::WordsList{U"ACT", U"ТОК"}));
+    EXPECT_EQ(changes.seen.back(), (std::pair<ExtraWordsManager::WordsList, bool>{{}, true}));
+
+    EXPECT_TRUE(manager.IncreaseExtraWordsProgress(U"CAT"));
+    EXPECT_EQ(manager.GetCurrentExtraWords(), ExtraWordsManager::WordsList{U"CAT"});
+}
+
+TEST(ExtraWordsTest, StoredWordsAreReadBackAndBadTextsLeaveTheListsAlone) {
+    PuzzleWorld world;
+    PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_find, R"(["ACT","ACT","TA"])", true, true);
+    ExtraWordsManager manager;
+    manager.Initialize();
+    EXPECT_EQ(manager.ExtraWordsProgress(), 3);
+    EXPECT_EQ(manager.GetCurrentExtraWords(), (ExtraWordsManager::WordsList{U"ACT", U"TA"}));
+
+    for (const char* bad : {"{oops", R"({"a":1})", R"([1,2])"}) {
+        PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_find, bad, true, true);
+        manager.ReadExtraWords();
+        EXPECT_EQ(manager.ExtraWordsProgress(), 3) << bad;
+    }
+}
+
+TEST(ExtraWordsTest, DeveloperFormCountsRepeatedWords) {
+    PuzzleWorld world;
+    ExtraWordsManager manager;
+    EXPECT_TRUE(manager.TEST_IncreaseExtraWordsProgress(U"ACT"));
+    EXPECT_TRUE(manager.TEST_IncreaseExtraWordsProgress(U"ACT"));
+    EXPECT_EQ(manager.ExtraWordsProgress(), 2);
+    EXPECT_EQ(manager.GetCurrentExtraWords().size(), 1u);
+}
+
+TEST(ExtraWordsTest, DictionaryLooksMeaningsUpByTheExactFirstLetter) {
+    PuzzleWorld world;
+    WordsDictionaryConfigs* dictionary = WordsDictionaryConfigs::Instance();
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(dictionary->GetWordItem(U"CAT"), "A small animal that purrs.");
+    EXPECT_EQ(dictionary->GetWordItem(U"КОТ"), "Домашнее животное.");
+    EXPECT_FALSE(dictionary->GetWordItem(U"CAB"));
+    EXPECT_FALSE(dictionary->GetWordItem(U"cat"));   // lower-case c has no config
+    EXPECT_FALSE(dictionary->GetWordItem(U"DOG"));   // D's config is not packed
+    EXPECT_FALSE(dictionary->GetWordItem(U""));
+    WordsDictionaryConfigs::ResetInstance();
+}
