@@ -18,7 +18,6 @@ public:
     ResourcesAtlas() = default;
     explicit ResourcesAtlas(std::string atlasPath) : _atlasPath(std::move(atlasPath)) {}
 
-    const std::string& AtlasPath() const { return _atlasPath; }
     // The atlas's name: the last part of its path.
     std::string Name() const;
     // The folder under Resources, cut before ".spriteatlas"; none without a path.

@@ -51,7 +51,6 @@ public:
 
     float GlobalSoundsVolume() const { return _globalSoundsVolume; }
     float GlobalMusicsVolume() const { return _globalMusicsVolume; }
-    engine::AudioMixer& Mixer() { return *_mixer; }
 
     // Direct set-up (tests and tools).
     void SetSound(std::shared_ptr<SoundItem> item);

@@ -55,6 +55,8 @@ Words::SimpleLevelsManager* ApplicationController::SimpleLevelsManager() {
     if (!slot) {
         EngineStatics::Register(&ResetLevelsState);
         slot = std::make_unique<Words::SimpleLevelsManager>();
+        // Until a level of another type is launched, the Simple manager is the one in play.
+        if (!currentLevelsManager) currentLevelsManager = slot.get();
     }
     return static_cast<Words::SimpleLevelsManager*>(slot.get());
 }

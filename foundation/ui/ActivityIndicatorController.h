@@ -24,8 +24,6 @@ public:
     void StopIndicator(bool immediately);
     void Hide();
 
-    const engine::Sequence& FadeSequence() const { return _fadeSequence; }
-
 protected:
     void Awake() override;
 

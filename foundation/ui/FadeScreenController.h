@@ -29,7 +29,6 @@ public:
     void StopFade();
     void Hide();
 
-    const engine::Sequence& CurrentSequence() const { return _sequence; }
 
 protected:
     void Awake() override;

@@ -53,16 +53,11 @@ void IPopupScreen::OnDestroy() {
     ReleaseBanner();
 }
 
-void IPopupScreen::Publish(EGameAction action) {
-    // The bus is made at start-up; a popup switched off while everything is torn down finds none.
-    if (GameEventsManager::HasInstance()) GameEventsManager::LogActionHandler(action);
-}
-
 void IPopupScreen::OnTweenerStateChange(EScreenState state) { OnScreenStateChange(state, EScreenState::NONE); }
 
 void IPopupScreen::OnBeforeShow() {
     // A forced replay of an open popup is still one open popup.
-    if (!_showEvent) Publish(EGameAction::Popup_Enable);
+    if (!_showEvent) GameEventsManager::LogActionHandler(EGameAction::Popup_Enable);
     _showEvent = true;
     SetScreenState(true);
     CheckAdsBanner(true);
@@ -75,7 +70,8 @@ void IPopupScreen::OnBeforeHide() { DeactivateFade(); }
 
 void IPopupScreen::OnAfterHide() {
     if (_showEvent) {
-        Publish(EGameAction::Popup_Disable);
+        // The bus outlives every popup; one switched off while everything is torn down finds none.
+        if (GameEventsManager::HasInstance()) GameEventsManager::LogActionHandler(EGameAction::Popup_Disable);
         CheckAdsBanner(false);
     }
     SetScreenState(false);

@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "foundation/EGameAction.h"
 #include "foundation/ui/IScreen.h"
 #include "foundation/ui/ScreenTweener.h"
 
@@ -32,8 +31,6 @@ public:
     virtual void OnCloseClick();
 
     const engine::DateTime& ShowTime() const { return _showTime; }
-    ScreenTweener* GetScreenTweener() const { return _screenTweener.Get(); }
-    engine::Graphic* FadeImage() const { return _fadeImage.Get(); }
 
     // Wiring, as a window template sets it.
     void SetMainCanvas(engine::Canvas* canvas) { _mainCanvas = canvas; }
@@ -77,7 +74,6 @@ protected:
 
 private:
     void OnTweenerStateChange(EScreenState state);
-    static void Publish(EGameAction action);
     void ReleaseBanner();
 
     engine::Tween _fadeTween;

@@ -32,10 +32,8 @@ public:
     void OnShow(std::function<void()> callback);
     void OnHide(std::function<void()> callback);
 
-    bool ShowEvent() const { return _showEvent; }
     engine::GameObject* MainGameObject() const { return _mainGameObject.Get(); }
     void SetMainGameObject(engine::GameObject* mainGameObject) { _mainGameObject = mainGameObject; }
-    void SetDisplayName(std::string name) { _name = std::move(name); }
 
 protected:
     void Awake() override;      // creation step

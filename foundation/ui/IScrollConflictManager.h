@@ -58,8 +58,6 @@ public:
         if (_parentScrollRect) _parentScrollRect->OnEndDrag(eventData);
     }
 
-    bool ScrollsOther() const { return _scrollOther; }
-
 protected:
     void Awake() override {
         GetScrollRect();

@@ -39,8 +39,6 @@ public:
     // Stops any animation and rests closed at once (a window switched off while open).
     void ForceClose();
 
-    const engine::Sequence& CurrentSequence() const { return _sequence; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

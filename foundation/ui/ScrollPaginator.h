@@ -48,8 +48,6 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     float PageStep() const { return _pageStep; }
     float PageDistance() const { return _pageDistance; }
-    engine::Vector2 CurrentPageLimits() const { return _currentPageLimits; }
-    const engine::Tween& PaginatorTweener() const { return _paginatorTweener; }
 
     virtual void InitializePages();
     virtual void OpenPage(int pageId, bool animated, bool force);

@@ -25,7 +25,6 @@ public:
     virtual void OnButtonClick();
 
     bool Status() const;
-    engine::RectTransform* ActiveImageTransform() const { return _activeImageTransform.Get(); }
 
 protected:
     void Awake() override;

@@ -29,7 +29,6 @@ public:
 
     void OnButtonClick();
 
-    const engine::Sequence& ShowSequence() const { return _sequence; }
     engine::Text* MessageText() const { return _messageText.Get(); }
     engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
 

@@ -19,7 +19,6 @@ public:
 
     engine::Vector2 _hidePosition() const;
     engine::Vector2 _showPosition() const;
-    engine::RectTransform* Panel() const { return _rectTransform.Get(); }
 
 private:
     void Place(engine::Vector2 position);

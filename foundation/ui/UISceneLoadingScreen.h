@@ -32,9 +32,6 @@ public:
     void ShowItems(engine::Sequence& sequence, float delay, float duration);
     void HideItems(engine::Sequence& sequence, float delay, float duration);
 
-    const engine::Sequence& CurrentSequence() const { return _sequence; }
-    engine::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
-    engine::GameObject* Root() const { return _gameObject.Get(); }
 
 protected:
     void Awake() override;

@@ -10,7 +10,6 @@ namespace Vantor::UI {
 class UITimerText : public BaseUITimerText {
 public:
     void SetTextComponent(engine::Text* text) { _timerText = text; }
-    engine::Text* TextComponent() const { return _timerText.Get(); }
 
 protected:
     void SetVisible(bool visible) override;

@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <any>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -185,6 +187,17 @@ protected:
     bool IsAllCompleted() const {
         auto* hub = Hub();
         return hub && hub->IsAllCompleted();
+    }
+
+    // Reads the level's parameters into `params`; false when they are missing or not playable.
+    template <typename Params>
+    static bool ReadPlayableParams(const LevelItem& levelItem, std::optional<Params>& params) {
+        try {
+            params.emplace(levelItem);
+        } catch (const std::invalid_argument&) {
+            params.reset();
+        }
+        return params && params->IsPlayable();
     }
 
     // got / need for a progress bar; a target of 0 or less counts as reached.

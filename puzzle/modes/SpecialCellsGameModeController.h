@@ -103,6 +103,17 @@ protected:
         return item;
     }
 
+    // Puts an item of that kind on each cell; an opened one comes to OnSpecialItemCellOpen.
+    void PlaceItems(ECellItemId specialItemId, const std::vector<UILetterCell*>& cells) {
+        auto* grid = this->Grid();
+        if (!grid) return;
+        engine::Ref<SpecialCellsGameModeController> self = this;
+        for (UILetterCell* cell : cells)
+            grid->ActivateSpecialCell(specialItemId, cell, [self](UILetterCell* opened, std::function<void()> finish) {
+                if (self) self->OnSpecialItemCellOpen(opened, std::move(finish));
+            });
+    }
+
     // Flies the item to the target and waits for it to land.
     engine::Routine FlyItem(engine::Ref<BaseLetterCellItem> item, engine::Ref<engine::Transform> target) {
         if (!item) co_return;

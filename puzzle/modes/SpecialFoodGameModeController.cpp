@@ -43,12 +43,7 @@ bool SpecialFoodGameModeController::CheckMode(const LevelItem& levelItem, ELevel
 }
 
 bool SpecialFoodGameModeController::ReadParams(const LevelItem& levelItem) {
-    try {
-        _params.emplace(levelItem);
-    } catch (const std::invalid_argument&) {
-        _params.reset();
-    }
-    return _params && _params->IsPlayable();
+    return ReadPlayableParams(levelItem, _params);
 }
 
 bool SpecialFoodGameModeController::ActivateMode(const LevelItemPtr& levelItem) {
@@ -117,11 +112,7 @@ int SpecialFoodGameModeController::ActivateSpecialCell(ECellItemId specialItemId
             if (taken.size() >= target) break;
         }
     }
-    engine::Ref<SpecialFoodGameModeController> self = this;
-    for (UILetterCell* cell : taken)
-        grid->ActivateSpecialCell(specialItemId, cell, [self](UILetterCell* opened, std::function<void()> finish) {
-            if (self) self->OnSpecialItemCellOpen(opened, std::move(finish));
-        });
+    PlaceItems(specialItemId, taken);
     return static_cast<int>(taken.size());
 }
 

@@ -30,12 +30,7 @@ bool SpecialItemsGameModeController::CheckMode(const LevelItem& levelItem, ELeve
 }
 
 bool SpecialItemsGameModeController::ReadParams(const LevelItem& levelItem) {
-    try {
-        _params.emplace(levelItem);
-    } catch (const std::invalid_argument&) {
-        _params.reset();
-    }
-    return _params && _params->IsPlayable();
+    return ReadPlayableParams(levelItem, _params);
 }
 
 bool SpecialItemsGameModeController::ActivateMode(const LevelItemPtr& levelItem) {
@@ -116,18 +111,14 @@ int SpecialItemsGameModeController::ActivateSpecialCell(int needCount) {
             if (taken.size() >= target) break;
         }
     }
-    engine::Ref<SpecialItemsGameModeController> self = this;
-    for (UILetterCell* cell : taken)
-        grid->ActivateSpecialCell(ECellItemId::BUMBLEBEE, cell, [self](UILetterCell* opened, std::function<void()> finish) {
-            if (self) self->OnSpecialItemCellOpen(opened, std::move(finish));
-        });
+    PlaceItems(ECellItemId::BUMBLEBEE, taken);
     return static_cast<int>(taken.size());
 }
 
 void SpecialItemsGameModeController::GenerateNewItems() {
     const int rest = _needSpecialItemsCount - (_getSpecialItemsCount + _currentSpecialItemsCount);
     if (rest <= 0) return;
-    int needItems = std::min(1 + _random.Next(std::min(rest, kBeeLetters)), rest);
+    int needItems = std::min(1 + _random.Next(std::min(rest, kMaxNewItems)), rest);
     if (_currentSpecialItemsCount + needItems > _runtimeSpecialItemsCount)
         needItems = _runtimeSpecialItemsCount - _currentSpecialItemsCount;
     engine::Debug::LogErrorFormat("SpecialItemsGameModeController -> GenerateNewItems -> needItems: {0}", needItems);

@@ -20,7 +20,8 @@ public:
     engine::Ref<engine::Animator> _hiveAnimator;
     engine::Ref<Extensions::AnimatorEventReceiver> _hiveAnimatorEventReceiver;
 
-    static constexpr int kBeeLetters = 2; // letters a bee opens before it flies home
+    static constexpr int kBeeLetters = 2;  // letters a bee opens before it flies home
+    static constexpr int kMaxNewItems = 2; // bees placed at most after a collection
 
     int CurrentMove() const { return _currentMove; }
     int MaxMoves() const { return _maxMoves; }

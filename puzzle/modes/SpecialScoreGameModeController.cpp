@@ -20,12 +20,7 @@ bool SpecialScoreGameModeController::CheckMode(const LevelItem& levelItem, ELeve
 }
 
 bool SpecialScoreGameModeController::ReadParams(const LevelItem& levelItem) {
-    try {
-        _params.emplace(levelItem);
-    } catch (const std::invalid_argument&) {
-        _params.reset();
-    }
-    return _params && _params->IsPlayable();
+    return ReadPlayableParams(levelItem, _params);
 }
 
 bool SpecialScoreGameModeController::ActivateMode(const LevelItemPtr& levelItem) {

@@ -6,6 +6,7 @@
 
 #include "UiWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -135,4 +136,19 @@ TEST_F(ScrollPaginatorTest, WithOnePageTheDotsHideAndThePageRestsAtZero) {
     EXPECT_EQ(paginator->CurrentPageId(), 0);
     EXPECT_FLOAT_EQ(paginator->PageDistance(), 0.0f);
     EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.0f, 1e-3);
+}
+
+TEST_F(ScrollPaginatorTest, AFlingWhileGameTimeStandsStillSnapsBackToTheCurrentPage) {
+    Build(3);
+    engine::PointerEventData press;
+    paginator->OnBeginDrag(press);
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true, false}));
+    engine::Time::SetTimeScale(0);
+    world.Step();
+    scroll->SetVelocity({-5000, 0});
+    paginator->OnEndDrag(press);  // a speed that never decays would have no resting place
+    engine::Time::SetTimeScale(1);
+    world.Advance(1.1);
+    EXPECT_EQ(paginator->CurrentPageId(), 0);
+    EXPECT_FALSE(paginator->IsDragging());
 }

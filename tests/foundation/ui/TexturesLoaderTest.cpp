@@ -118,3 +118,14 @@ TEST_F(TexturesLoaderTest, ADownloadThatNeverAnswersTimesOut) {
     EXPECT_EQ(results[0], nullptr);
     EXPECT_EQ(web->OpenRequests(Avatar), 0);
 }
+
+TEST(DesktopTexturesTest, WithoutANetworkClientADownloadFailsCleanly) {
+    Testing::UiWorld world;
+    std::vector<std::shared_ptr<engine::Texture>> results;
+    TexturesLoader::Instance()->LoadTexture(Avatar, [&](const std::string&, std::shared_ptr<engine::Texture> texture) {
+        results.push_back(texture);
+    });
+    world.Step();
+    EXPECT_EQ(results, (std::vector<std::shared_ptr<engine::Texture>>{nullptr}));
+    EXPECT_TRUE(world.HasLog("no network client on this build"));
+}

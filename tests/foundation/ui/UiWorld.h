@@ -40,7 +40,6 @@ public:
     UiWorld() : World(UiWorldOptions()) {
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         AdsManager::ResetStaticsForTests();
-        GameEventsManager::Instance();  // the bus exists from start-up in the game
     }
     ~UiWorld() { AdsManager::ResetStaticsForTests(); }
 };

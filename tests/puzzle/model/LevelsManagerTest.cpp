@@ -218,3 +218,25 @@ TEST(LevelsManagerTest, TheRegisteredSimpleManagerServesDistancesAndTheCloudReco
     cloud.LoadGame();
     EXPECT_EQ(cloud.GetSavedLevelUID(), 1);
 }
+
+TEST(LevelsManagerTest, OpeningTheGameScreenSkipsALevelThatCannotBePlayed) {
+    PuzzleWorld world;
+    SimpleLevelsManager* manager = ApplicationController::SimpleLevelsManager();
+    manager->Initialize(false, nullptr);
+    std::vector<LevelItemPtr> launched;
+    const auto token = ApplicationController::onLoadLevel.Add([&](const LevelItemPtr& level) { launched.push_back(level); });
+
+    const auto broken = manager->GetLevelItem("1_3");
+    broken->Words.clear();
+    ApplicationController::OpenGameScreen(broken);
+    EXPECT_EQ(broken->State(), C);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(Id(launched.back()), "2_1");
+    EXPECT_EQ(CrossSceneController::LevelItem(), launched.back());
+    EXPECT_EQ(ApplicationController::CurrentLevelsManager(), manager);
+    EXPECT_EQ(ApplicationController::CurrentLevel(), launched.back());
+
+    ApplicationController::OpenGameScreen(nullptr);
+    EXPECT_EQ(launched.size(), 1u);
+    ApplicationController::onLoadLevel.Remove(token);
+}
