@@ -1,5 +1,8 @@
 #include "app/TitleScene.h"
 
+#include "app/TitleProgressLabel.h"
+#include "shell/ApplicationController.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
@@ -43,6 +46,9 @@ engine::Text* Label(engine::Transform* parent, const std::string& text, engine::
 
 void TitleScene::Start()
 {
+    // The root object of the game starts its services, as the menu scene will.
+    engine::GameObject::Create("ApplicationController")->AddComponent<Vantor::ApplicationController>();
+
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -95,6 +101,10 @@ void TitleScene::Start()
     panel->SetCornerRadius(70);
     panel->SetColor(engine::Color::FromBytes(42, 157, 143));
     Label(button->GetTransform(), "Play", {0, 0}, {560, 140}, 64, engine::Color::White(), engine::FontStyle::Bold);
+
+    engine::Text* progress = Label(canvas, "", {0, -900}, {1000, 80}, 44, engine::Color::FromBytes(233, 196, 106),
+                                   engine::FontStyle::Regular);
+    progress->GetGameObject()->AddComponent<TitleProgressLabel>()->SetLabel(progress);
 }
 
 } // namespace pellow

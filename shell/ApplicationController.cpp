@@ -7,6 +7,9 @@
 #include "foundation/EngineStatics.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameEventsManager.h"
+#include "foundation/GameStateController.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/VibrationManager.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/ExtraWordsManager.h"
@@ -147,6 +150,33 @@ void ApplicationController::Awake() {
     MonoBehaviourSingleton<ApplicationController>::Awake();
     if (!IsInstance()) return;
     SetDontDestroy();
+    Initialize();
+}
+
+void ApplicationController::OnDestroy() {
+    _initialized = false;
+    MonoBehaviourSingleton<ApplicationController>::OnDestroy();
+}
+
+void ApplicationController::Initialize() {
+    LocalizationManager::Initialize();
+    VibrationManager::SetIsEnable(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_vibration, false));
+    GameStateController::Instance().Initialize();
+
+    if (Words::LocationsConfigs* configs = Words::LocationsConfigs::Instance()) {
+        Words::LocationsContainer* simple = configs->GetLocationContainer(Words::ELocationType::Simple);
+        if (!simple || !simple->HasLocations()) configs->Initialize();
+    }
+
+    if (_initialized) return;
+    Words::SimpleLevelsManager* simple = SimpleLevelsManager();
+    SetCurrentLevelsManager(simple);
+    simple->Initialize(false, nullptr);
+    InitializePlayerData();
+    EngineStatics::Register(&ResetLevelsState);
+    extraWordsManager = std::make_unique<Words::ExtraWordsManager>();
+    extraWordsManager->Initialize();
+    _initialized = true;
 }
 
 }  // namespace Vantor

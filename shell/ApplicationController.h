@@ -56,6 +56,9 @@ public:
     // store excepted).
     static inline std::function<void()> ClearDataPathHook;
 
+    // Starts the game's services in their fixed order; the live instance runs it when created.
+    void Initialize();
+
     // Drops the wallet and the hooks (also run when the engine stops).
     static void ResetForTests();
 
@@ -65,8 +68,11 @@ public:
 protected:
     void Awake() override;
 
+    void OnDestroy() override;
+
 private:
     static inline std::unique_ptr<Vantor::PlayerDataManager> _playerData;
+    bool _initialized = false;
 };
 
 }  // namespace Vantor

@@ -1,9 +1,13 @@
+#include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/ImageFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <type_traits>
+#include <variant>
 #include <string>
 #include <unistd.h>
 
@@ -16,11 +20,13 @@ std::filesystem::path TempDir()
     return dir;
 }
 
-int RunPellow(const std::string& arguments)
+int RunPellow(const std::string& environment, const std::string& arguments)
 {
     const std::string binary = std::string(PELLOW_BINARY_DIR) + "/app/pellow";
-    return std::system((binary + " " + arguments + " > /dev/null 2>&1").c_str());
+    return std::system((environment + " " + binary + " " + arguments + " > /dev/null 2>&1").c_str());
 }
+
+int RunPellow(const std::string& arguments) { return RunPellow("", arguments); }
 
 } // namespace
 
@@ -56,5 +62,43 @@ TEST(HeadlessRun, HonoursTheSizeAndRejectsBadArguments)
     EXPECT_EQ(h, 480);
     EXPECT_NE(RunPellow("--headless --seconds nope"), 0);
     EXPECT_NE(RunPellow("--headless --size 0x0"), 0);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+std::map<std::string, std::string> StoredValues(const std::filesystem::path& dataDir)
+{
+    engine::SqlitePrefsStore store(dataDir / "prefs.db");
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : store.Load())
+        values[key] = std::visit([](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v;
+            else
+                return std::to_string(v);
+        }, value);
+    return values;
+}
+
+} // namespace
+
+// The start-up runs the game's services: the device language is saved, the per-language keys
+// take its code, and the first-start coins are granted once.
+TEST(HeadlessRun, StartUpSavesTheLanguageAndGrantsFirstCoinsOnce)
+{
+    const std::string kRussianDevice = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8";
+    const auto dir = TempDir();
+    const std::string run = "--headless --seconds 0.2 --data-dir " + (dir / "data").string();
+    ASSERT_EQ(RunPellow(kRussianDevice, run), 0);
+    auto stored = StoredValues(dir / "data");
+    EXPECT_EQ(stored["_locale"], "1");
+    EXPECT_EQ(stored["_give_first_coins"], "1");
+    const std::string coins = stored["_coins"];
+    EXPECT_GT(std::stoi(coins.empty() ? "0" : coins), 0);
+    EXPECT_TRUE(stored.count("ru_locations1"));
+
+    ASSERT_EQ(RunPellow(kRussianDevice, run), 0);
+    EXPECT_EQ(StoredValues(dir / "data")["_coins"], coins);
     std::filesystem::remove_all(dir);
 }
