@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "LevelFixtures.h"
 #include "PuzzleWorld.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/PlayerPrefsManager.h"
@@ -10,12 +11,6 @@ using namespace Vantor;
 using namespace Vantor::Words;
 
 namespace {
-LevelItem Level(int location, int level) {
-    LevelItem item;
-    item.LocationIndex = location;
-    item.LevelIndex = level;
-    return item;
-}
 
 struct Counts {
     std::vector<std::pair<EInventoryItem, int>> seen;

@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
+#include "LevelFixtures.h"
 #include "puzzle/LevelItemExtensions.h"
 
 using namespace Vantor::Words;
 
-namespace {
-LevelItem Level(int location, int level) {
-    LevelItem item;
-    item.LocationIndex = location;
-    item.LevelIndex = level;
-    return item;
-}
-}  // namespace
 
 TEST(LevelIdTest, ParsesIdTextsAndFallsBackToOneOne) {
     const struct {

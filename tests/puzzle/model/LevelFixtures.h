@@ -1,0 +1,10 @@
+#pragma once
+#include "puzzle/LevelItem.h"
+
+// A bare level at a location and index, for tests of level ids and unlock thresholds.
+inline Vantor::Words::LevelItem Level(int location, int level) {
+    Vantor::Words::LevelItem item;
+    item.LocationIndex = location;
+    item.LevelIndex = level;
+    return item;
+}
