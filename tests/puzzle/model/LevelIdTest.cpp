@@ -4,7 +4,6 @@
 
 using namespace Vantor::Words;
 
-
 TEST(LevelIdTest, ParsesIdTextsAndFallsBackToOneOne) {
     const struct {
         const char* text;
