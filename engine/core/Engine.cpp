@@ -33,6 +33,7 @@ struct SystemEntry {
 
 struct EngineState {
     bool running = false;
+    bool stopping = false;
     bool quitSent = false;
     Engine::SystemId nextId = 1;
     std::array<std::vector<SystemEntry>, static_cast<size_t>(FramePhase::Count)> systems;
@@ -87,6 +88,7 @@ void Engine::Shutdown()
 {
     if (!E().running)
         return;
+    E().stopping = true;
     Stopping.Invoke();
     Stopping.Clear();
     ObjectRegistry::Reset();
@@ -104,9 +106,12 @@ void Engine::Shutdown()
     Time::Reset();
     Clock::SetSource(nullptr);
     E().running = false;
+    E().stopping = false;
 }
 
 bool Engine::IsRunning() { return E().running; }
+
+bool Engine::IsStopping() { return E().stopping; }
 
 void Engine::Frame(double unscaledDelta)
 {

@@ -46,6 +46,8 @@ public:
     // Destroys every object and scene, runs the Stopping listeners and resets the engine state.
     static void Shutdown();
     static bool IsRunning();
+    // True while Shutdown tears the objects down: services must not create new ones then.
+    static bool IsStopping();
 
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     static void Frame(double unscaledDelta);

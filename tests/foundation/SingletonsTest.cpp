@@ -22,6 +22,19 @@ public:
 struct MissingConfigs : ISingletonProjectConfigs<MissingConfigs> {};
 void from_json(const nlohmann::json&, MissingConfigs&) {}
 
+// Asks for the self-made service while the engine tears its objects down.
+class AsksOnDestroy : public engine::Behaviour {
+public:
+    static inline bool asked = false;
+    static inline bool answered = false;
+
+protected:
+    void OnDestroy() override {
+        asked = true;
+        answered = SelfMadeService::Instance() != nullptr;
+    }
+};
+
 class SingletonsTest : public ::testing::Test {
 protected:
     Testing::FoundationWorld world;
@@ -44,6 +57,16 @@ TEST_F(SingletonsTest, ASecondPlacedCopyRemovesItsObject) {
     engine::GameObject* next = engine::GameObject::Create("next scene copy");
     PlacedService* replacement = next->AddComponent<PlacedService>();
     EXPECT_EQ(PlacedService::Instance(), replacement);
+}
+
+TEST(SingletonsShutdown, NoSelfMadeServiceIsCreatedWhileTheEngineStops) {
+    {
+        Testing::FoundationWorld world;
+        engine::GameObject::Create("asker")->AddComponent<AsksOnDestroy>();
+        world.Step(1);
+    }
+    EXPECT_TRUE(AsksOnDestroy::asked);
+    EXPECT_FALSE(AsksOnDestroy::answered);
 }
 
 TEST_F(SingletonsTest, ASelfMadeServiceIsCreatedOnceAndNotAfterQuit) {
