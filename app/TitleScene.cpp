@@ -1,6 +1,7 @@
 #include "app/TitleScene.h"
 
 #include "app/TitleProgressLabel.h"
+#include "foundation/SoundManager.h"
 #include "shell/ApplicationController.h"
 
 #include "engine/core/GameObject.h"
@@ -48,6 +49,7 @@ void TitleScene::Start()
 {
     // The root object of the game starts its services, as the menu scene will.
     engine::GameObject::Create("ApplicationController")->AddComponent<Vantor::ApplicationController>();
+    engine::GameObject::Create("SoundManager")->AddComponent<Vantor::SoundManager>();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
