@@ -5,7 +5,8 @@ pkgs=(g++ cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
       nlohmann-json3-dev libsqlite3-dev libfmt-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core)
+      fonts-dejavu-core libcurl4-openssl-dev
+      openssl python3)  # the web tests make a certificate and run a local https server
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "UiWorld.h"
@@ -119,13 +121,21 @@ TEST_F(TexturesLoaderTest, ADownloadThatNeverAnswersTimesOut) {
     EXPECT_EQ(web->OpenRequests(Avatar), 0);
 }
 
-TEST(DesktopTexturesTest, WithoutANetworkClientADownloadFailsCleanly) {
+TEST(DesktopTexturesTest, AFailedDesktopDownloadGivesNoImageAndIsNotRemembered) {
     Testing::UiWorld world;
+    // Nothing listens on port 1 of the loopback address: the connection is refused at once.
+    const std::string unreachable = "https://127.0.0.1:1/avatar.png";
     std::vector<std::shared_ptr<engine::Texture>> results;
-    TexturesLoader::Instance()->LoadTexture(Avatar, [&](const std::string&, std::shared_ptr<engine::Texture> texture) {
+    TexturesLoader::Instance()->LoadTexture(unreachable, [&](const std::string&, std::shared_ptr<engine::Texture> texture) {
         results.push_back(texture);
     });
-    world.Step();
+    // The download runs on a worker thread; poll frames up to a bound.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (results.empty() && std::chrono::steady_clock::now() < until) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(results, (std::vector<std::shared_ptr<engine::Texture>>{nullptr}));
-    EXPECT_TRUE(world.HasLog("no network client on this build"));
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "TexturesLoader -> LoadTextureCoroutine ->"));
+    EXPECT_FALSE(TexturesLoader::Instance()->LoadedTextures().contains(unreachable));
 }
