@@ -49,8 +49,11 @@ void Animator::Play(const std::string& stateName, int /*layer*/, float normalize
         Enter(index, normalizedTime);
 }
 
-void Animator::Enter(int state, float normalizedTime)
+void Animator::Enter(int state, float normalizedTime) { Enter(state, normalizedTime, Leaving{}); }
+
+void Animator::Enter(int state, float normalizedTime, const Leaving& leaving)
 {
+    leaving_ = leaving;
     state_ = state;
     normalized_ = normalizedTime;
     justEntered_ = true;
@@ -111,20 +114,47 @@ void Animator::SetInteger(int id, int value) { PELLOW_BY_HASH(SetInteger(*name, 
 void Animator::SetFloat(int id, float value) { PELLOW_BY_HASH(SetFloat(*name, value)) }
 #undef PELLOW_BY_HASH
 
-void Animator::ApplyCurves()
+void Animator::SampleState(int state, float normalized, std::vector<Sampled>& out)
 {
-    if (!controller_ || state_ < 0)
-        return;
-    const auto& s = controller_->states[static_cast<std::size_t>(state_)];
-    const float cycle = s.loop ? normalized_ - std::floor(normalized_) : std::clamp(normalized_, 0.0f, 1.0f);
+    out.clear();
+    const auto& s = controller_->states[static_cast<std::size_t>(state)];
+    const float cycle = s.loop ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0f, 1.0f);
     const float time = cycle * s.length;
     for (const auto& curve : s.curves) {
         Transform* target = curve.path.empty() ? GetTransform() : GetTransform()->Find(curve.path);
         if (!target)
             continue;
-        float v[4];
-        curve.Sample(time, v);
-        switch (curve.property) {
+        Sampled& sample = out.emplace_back(Sampled{target, curve.property, {}});
+        curve.Sample(time, sample.value);
+    }
+}
+
+void Animator::ApplyCurves()
+{
+    if (!controller_ || state_ < 0)
+        return;
+    SampleState(state_, normalized_, sampled_);
+    if (leaving_.state >= 0) {
+        // Cross-fade: properties both states drive move linearly from the left state's values;
+        // the others follow the one state that drives them.
+        SampleState(leaving_.state, leaving_.normalized, sampledLeaving_);
+        const float weight = std::clamp(leaving_.elapsed / leaving_.duration, 0.0f, 1.0f);
+        for (const Sampled& from : sampledLeaving_) {
+            auto to = std::find_if(sampled_.begin(), sampled_.end(), [&](const Sampled& s) {
+                return s.target == from.target && s.property == from.property;
+            });
+            if (to == sampled_.end()) {
+                sampled_.push_back(from);
+                continue;
+            }
+            for (int i = 0; i < 4; ++i)
+                to->value[i] = from.value[i] + (to->value[i] - from.value[i]) * weight;
+        }
+    }
+    for (const Sampled& sample : sampled_) {
+        const float* v = sample.value;
+        Transform* target = sample.target;
+        switch (sample.property) {
         case AnimatorController::Property::Position:
             if (RectTransform* rt = target->GetRectTransform())
                 rt->SetAnchoredPosition3D({v[0], v[1], v[2]});
@@ -151,9 +181,9 @@ void Animator::ApplyCurves()
     }
 }
 
-bool Animator::FireEvents(float from, float to)
+bool Animator::FireEvents(int state, float from, float to, bool entered)
 {
-    const auto& s = controller_->states[static_cast<std::size_t>(state_)];
+    const auto& s = controller_->states[static_cast<std::size_t>(state)];
     if (s.events.empty())
         return true;
     const int firstCycle = s.loop ? static_cast<int>(std::floor(from)) : 0;
@@ -162,7 +192,7 @@ bool Animator::FireEvents(float from, float to)
     for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
         for (const auto& e : s.events) {
             const float at = static_cast<float>(cycle) + e.normalizedTime;
-            const bool crossed = (at > from || (justEntered_ && at >= from)) && at <= to;
+            const bool crossed = (at > from || (entered && at >= from)) && at <= to;
             if (!crossed)
                 continue;
             for (const auto& component : GetGameObject()->Components())
@@ -209,14 +239,18 @@ bool Animator::TryTransitions(float previousNormalized, bool entered)
             continue;
         if (t.hasExitTime && !(normalized_ >= t.exitTime && (previousNormalized < t.exitTime || entered)))
             continue;
-        if (!ConditionsHold(t))
+        const int target = controller_->StateIndex(t.to);
+        if (target < 0 || !ConditionsHold(t))
             continue;
         // A transition uses up the triggers it tested.
         for (const auto& c : t.conditions)
             for (const auto& p : controller_->parameters)
                 if (p.name == c.parameter && p.type == AnimatorParameterType::Trigger)
                     values_[p.name] = 0;
-        Enter(controller_->StateIndex(t.to), 0.0f);
+        Leaving leaving;
+        if (t.duration > 0)
+            leaving = {state_, normalized_, 0.0f, t.duration};
+        Enter(target, 0.0f, leaving);
         return true;
     }
     return false;
@@ -236,14 +270,34 @@ void Animator::Step(float deltaTime)
     const auto& s = controller_->states[static_cast<std::size_t>(state_)];
     const float previous = normalized_;
     normalized_ += deltaTime * speed_ * s.speed / s.length;
-    ApplyCurves();
     const int before = state_;
-    if (!FireEvents(previous, normalized_) || state_ != before)
+    if (!StepLeaving(deltaTime))
+        return;
+    ApplyCurves();
+    if (!FireEvents(state_, previous, normalized_, justEntered_) || state_ != before)
         return;  // destroyed, or an event handler played another state
     const bool entered = justEntered_;
     justEntered_ = false;
     if (TryTransitions(previous, entered))
         ApplyCurves();
+}
+
+bool Animator::StepLeaving(float deltaTime)
+{
+    if (leaving_.state < 0)
+        return true;
+    const auto& s = controller_->states[static_cast<std::size_t>(leaving_.state)];
+    // The left state plays on up to the end of the blend, not past it.
+    const float step = std::min(deltaTime * speed_, leaving_.duration - leaving_.elapsed);
+    const float from = leaving_.normalized;
+    leaving_.normalized += step * s.speed / s.length;
+    leaving_.elapsed += step;
+    const int state = leaving_.state, current = state_;
+    if (!FireEvents(state, from, leaving_.normalized, false) || state_ != current || leaving_.state != state)
+        return false;
+    if (leaving_.elapsed >= leaving_.duration)
+        leaving_ = {};
+    return true;
 }
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime)

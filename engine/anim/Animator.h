@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -31,7 +32,9 @@ struct AnimatorStateInfo
 // Plays a controller on its object: the current state's curves drive properties of the object and
 // its children, events fire once each time their normalized time is crossed (delivered to the
 // IAnimationEventReceiver components of the object and to onEvent), and transitions move between
-// states by their conditions on the parameters.
+// states by their conditions on the parameters. A transition with a duration makes its target
+// current at once and cross-fades the curves of the state it left into it over the duration; the
+// left state keeps playing (and firing its events) until the blend ends.
 class Animator : public Behaviour
 {
 public:
@@ -78,16 +81,38 @@ protected:
     void OnDisable() override;
 
 private:
+    // The state a transition left, still blending out.
+    struct Leaving
+    {
+        int state = -1;
+        float normalized = 0;
+        float elapsed = 0;   // seconds of the blend played
+        float duration = 0;  // seconds
+    };
+    struct Sampled
+    {
+        Transform* target;
+        AnimatorController::Property property;
+        float value[4];
+    };
+
     const std::string* NameForHash(int id) const;
     void Enter(int state, float normalizedTime);
+    void Enter(int state, float normalizedTime, const Leaving& leaving);
+    void SampleState(int state, float normalized, std::vector<Sampled>& out);
     void ApplyCurves();
+    // Advances the leaving state; false when a handler destroyed the animator or played a state.
+    bool StepLeaving(float deltaTime);
     // False when a handler destroyed the animator.
-    bool FireEvents(float fromNormalized, float toNormalized);
+    bool FireEvents(int state, float fromNormalized, float toNormalized, bool entered);
     bool TryTransitions(float previousNormalized, bool entered);
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
 
     std::shared_ptr<AnimatorController> controller_;
     std::map<std::string, float> values_;
+    Leaving leaving_;
+    std::vector<Sampled> sampled_;
+    std::vector<Sampled> sampledLeaving_;
     int state_ = -1;
     float normalized_ = 0;
     float speed_ = 1.0f;

@@ -67,7 +67,7 @@ public:
         std::vector<Condition> conditions;
         bool hasExitTime = false;
         float exitTime = 1.0f;  // normalized
-        float duration = 0;     // seconds of blend (the new state starts at once; kept for data)
+        float duration = 0;     // seconds of cross-fade from the left state (the new one is current at once)
     };
 
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, std::string name);

@@ -35,6 +35,41 @@ PixelPoint Miter(PixelPoint n0, PixelPoint n1)
 }
 
 Rgba8 Transparent(Rgba8 c) { return {c.r, c.g, c.b, 0}; }
+
+// True when the outline is an axis-aligned rectangle holding the whole width x height area.
+bool CoversArea(std::span<const PixelPoint> points, int width, int height)
+{
+    if (points.size() != 4)
+        return false;
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const PixelPoint p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    for (const PixelPoint p : points)
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY))
+            return false;
+    return minX <= 0 && minY <= 0 && maxX >= static_cast<float>(width) && maxY >= static_cast<float>(height);
+}
+// True when every corner turns the same way (straight runs allowed).
+bool IsConvex(std::span<const PixelPoint> points)
+{
+    const std::size_t n = points.size();
+    int turn = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PixelPoint a = Sub(points[(i + 1) % n], points[i]), b = Sub(points[(i + 2) % n], points[(i + 1) % n]);
+        const float cross = a.x * b.y - a.y * b.x;
+        if (std::fabs(cross) < 1e-6f)
+            continue;
+        const int sign = cross > 0 ? 1 : -1;
+        if (turn != 0 && sign != turn)
+            return false;
+        turn = sign;
+    }
+    return true;
+}
 } // namespace
 
 Painter::Painter(Renderer& renderer) : renderer_(renderer)
@@ -90,6 +125,13 @@ void Painter::FillPolygon(std::span<const PixelPoint> points, Rgba8 color, const
     const std::size_t n = points.size();
     if (n < 3 || color.a == 0)
         return;
+    if (!texture && color.a == 255 && !clip_ && CoversArea(points, renderer_.TargetWidth(), renderer_.TargetHeight())) {
+        // An opaque fill of the whole target hides everything before it: a clear draws the same, far cheaper.
+        vertices_.clear();
+        indices_.clear();
+        renderer_.Clear(color);
+        return;
+    }
     Use(texture);
     const bool textured = texture && uvs.size() == n;
     // Normals point outwards whichever way the outline turns.
@@ -112,13 +154,43 @@ void Painter::FillPolygon(std::span<const PixelPoint> points, Rgba8 color, const
         Add({points[i].x - m.x * h, points[i].y - m.y * h}, color, uv);
         Add({points[i].x + m.x * h, points[i].y + m.y * h}, Transparent(color), uv);
     }
-    for (std::size_t i = 2; i < n; ++i)
-        Triangle(base, base + static_cast<int>(i - 1) * 2, base + static_cast<int>(i) * 2);
+    FillInterior(points, base);
     for (std::size_t i = 0; i < n; ++i) {
         const int a = base + static_cast<int>(i) * 2, b = base + static_cast<int>((i + 1) % n) * 2;
         Triangle(a, b, b + 1);
         Triangle(a, b + 1, a + 1);
     }
+}
+
+// Convex outlines are cut by repeatedly clipping every second corner as an ear: short diagonals
+// and few long slivers, so less work at triangle edges for the rasteriser. Others fan from the
+// first point.
+void Painter::FillInterior(std::span<const PixelPoint> points, int base)
+{
+    const int n = static_cast<int>(points.size());
+    auto vertex = [base](int i) { return base + i * 2; };
+    if (!IsConvex(points)) {
+        for (int i = 2; i < n; ++i)
+            Triangle(vertex(0), vertex(i - 1), vertex(i));
+        return;
+    }
+    ring_.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        ring_[static_cast<std::size_t>(i)] = vertex(i);
+    while (ring_.size() > 3) {
+        const std::size_t m = ring_.size();
+        kept_.clear();
+        std::size_t k = 0;
+        for (; k + 1 < m; k += 2) {
+            Triangle(ring_[k], ring_[k + 1], ring_[(k + 2) % m]);
+            kept_.push_back(ring_[k]);
+        }
+        if (k < m)
+            kept_.push_back(ring_[k]);  // an odd count keeps the last corner
+        ring_.swap(kept_);
+    }
+    if (ring_.size() == 3)
+        Triangle(ring_[0], ring_[1], ring_[2]);
 }
 
 void Painter::DrawPolyline(std::span<const PixelPoint> points, float width, Rgba8 color, bool closed)

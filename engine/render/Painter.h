@@ -45,6 +45,8 @@ private:
     void Use(const Texture* texture);
     int Add(PixelPoint p, Rgba8 color, PixelPoint uv = {});
     void Triangle(int a, int b, int c);
+    // Triangles covering a filled outline whose points sit at every second vertex from `base`.
+    void FillInterior(std::span<const PixelPoint> points, int base);
 
     Renderer& renderer_;
     std::optional<PixelRect> clip_;
@@ -52,6 +54,8 @@ private:
     std::vector<Vertex2D> vertices_;
     std::vector<int> indices_;
     std::vector<PixelPoint> scratch_;
+    std::vector<int> ring_;
+    std::vector<int> kept_;
 };
 
 } // namespace engine

@@ -66,27 +66,32 @@ public:
         if (!go->ActiveSelf())
             return;
         Mask* mask = nullptr;
-        std::vector<Graphic*> graphics;
+        const std::size_t first = out_.size();
         for (const auto& component : go->Components()) {
             Component* c = component.get();
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-                if (!canvas->Enabled())
-                    return;  // a disabled canvas hides its tree
-                if (!isRoot && canvas->OverrideSorting())
-                    return;  // drawn in its own order
+            // Graphics first: they are the most common component here.
+            if (auto* g = dynamic_cast<Graphic*>(c)) {
+                if (g->Enabled())
+                    out_.push_back({g, canvas_, clip, 1.0f, true});
+            } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                // A disabled canvas hides its tree; a nested one sorting alone is drawn in its own order.
+                if (!canvas->Enabled() || (!isRoot && canvas->OverrideSorting())) {
+                    out_.resize(first);
+                    return;
+                }
             } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
                 if (group->Enabled())
                     alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
             } else if (auto* m = dynamic_cast<Mask*>(c)) {
                 if (m->Enabled())
                     mask = m;
-            } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-                if (g->Enabled())
-                    graphics.push_back(g);
             }
         }
-        for (Graphic* g : graphics)
-            out_.push_back({g, canvas_, clip, alpha, !(mask && !mask->ShowMaskGraphic())});
+        // The object's groups and mask, wherever they sit among its components, apply to its graphics.
+        for (std::size_t i = first; i < out_.size(); ++i) {
+            out_[i].alpha = alpha;
+            out_[i].draw = !(mask && !mask->ShowMaskGraphic());
+        }
         if (mask && t->GetRectTransform()) {
             const PixelRect bounds = ScreenBounds(*canvas_, t->GetRectTransform());
             clip = clip ? Intersect(*clip, bounds) : bounds;

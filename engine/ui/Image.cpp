@@ -129,6 +129,10 @@ void Image::Paint(UIPaintContext& context)
     if (sprite_ && preserveAspect_ && sprite_->TextureRect().height > 0)
         r = FitAspect(r, sprite_->TextureRect().width / sprite_->TextureRect().height);
     const Rgba8 color = context.Shade(DrawColor());
+    if (type_ == Type::Sliced && texture && sprite_->HasBorder()) {
+        PaintSliced(context, r, color);
+        return;
+    }
 
     std::vector<PixelPoint> outline;
     const float ppu = context.pixelsPerUnit;
@@ -189,6 +193,32 @@ void Image::Paint(UIPaintContext& context)
     }
     ShapeOutline::Transform(outline, context.toPixels);
     context.painter.FillPolygon(outline, color, texture, uvs);
+}
+
+void Image::PaintSliced(UIPaintContext& context, const Rect& r, Rgba8 color) const
+{
+    const Texture& texture = *sprite_->GetTexture();
+    const Rect& border = sprite_->Border();  // left, bottom, right, top in texture pixels
+    const float unit = 100.0f / sprite_->PixelsPerUnit();
+    // Borders wider than the rect shrink in proportion.
+    const float across = (border.x + border.width) * unit, down = (border.y + border.height) * unit;
+    const float kx = across > r.width ? r.width / across : 1.0f, ky = down > r.height ? r.height / down : 1.0f;
+    const float xs[4] = {r.XMin(), r.XMin() + border.x * unit * kx, r.XMax() - border.width * unit * kx, r.XMax()};
+    const float ys[4] = {r.YMax(), r.YMax() - border.height * unit * ky, r.YMin() + border.y * unit * ky, r.YMin()};
+    const Vector2 uvMin = sprite_->UvMin(), uvMax = sprite_->UvMax();
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    const float us[4] = {uvMin.x, uvMin.x + border.x / tw, uvMax.x - border.width / tw, uvMax.x};
+    const float vs[4] = {uvMin.y, uvMin.y + border.height / th, uvMax.y - border.y / th, uvMax.y};
+    const Affine2D& m = context.toPixels;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] >= ys[row])
+                continue;
+            const PixelPoint corners[4] = {m.Apply(xs[col], ys[row]), m.Apply(xs[col + 1], ys[row]),
+                                           m.Apply(xs[col + 1], ys[row + 1]), m.Apply(xs[col], ys[row + 1])};
+            context.painter.DrawQuad(corners, {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color, &texture);
+        }
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElementSource.h"
 
@@ -55,6 +56,8 @@ public:
     bool LayoutActive() const override { return IsActiveAndEnabled(); }
 
 private:
+    // Nine pieces of the sprite: corners at their size, edges stretched along, the centre both ways.
+    void PaintSliced(UIPaintContext& context, const Rect& r, Rgba8 color) const;
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
     Shape shape_ = Shape::Rectangle;

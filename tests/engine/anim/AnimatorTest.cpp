@@ -118,3 +118,39 @@ TEST(AnimatorController, MalformedAssetsAreRefused)
     EXPECT_EQ(AnimatorController::Load("Animators/DoesNotExist"), nullptr);
     EXPECT_TRUE(world.HasLog(LogType::Error, "Animators/DoesNotExist"));
 }
+
+TEST(Animator, TransitionWithADurationCrossFadesAndThenLetsTheOldStateGo)
+{
+    engine::testing::World world;
+    auto* go = GameObject::Create("Panel");
+    auto* animator = go->AddComponent<Animator>();
+    auto* log = go->AddComponent<EventLog>();
+    animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Go", "type": "Trigger"}],
+      "defaultState": "Left",
+      "states": [
+        {"name": "Left", "length": 1.0, "loop": true, "events": [{"time": 0.5, "name": "LeftBeat"}],
+         "curves": [{"path": "", "property": "position", "keys": [{"t": 0, "v": [0, 10, 0]}]}]},
+        {"name": "Right", "length": 1.0, "loop": true,
+         "curves": [{"path": "", "property": "position", "keys": [{"t": 0, "v": [100, 10, 0]}]}]}
+      ],
+      "transitions": [{"from": "Left", "to": "Right", "duration": 0.4,
+                       "conditions": [{"parameter": "Go", "mode": "If"}]}]
+    })"), "Panel"));
+    world.Advance(0.3);
+    EXPECT_EQ(go->GetTransform()->LocalPosition().x, 0.0f);
+    animator->SetTrigger("Go");
+    world.Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Right"));
+    world.Advance(0.2);  // about halfway through the blend
+    const float midway = go->GetTransform()->LocalPosition().x;
+    EXPECT_GT(midway, 25.0f);
+    EXPECT_LT(midway, 75.0f);
+    EXPECT_EQ(go->GetTransform()->LocalPosition().y, 10.0f);  // both states agree there
+    EXPECT_EQ(log->names, std::vector<std::string>{"LeftBeat"});  // the left state still plays while it fades
+    world.Advance(0.3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Right"));
+    EXPECT_EQ(go->GetTransform()->LocalPosition().x, 100.0f);
+    world.Advance(2.0);  // the left state would have beaten twice more
+    EXPECT_EQ(log->names, std::vector<std::string>{"LeftBeat"});
+}

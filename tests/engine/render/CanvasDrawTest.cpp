@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using namespace engine;
@@ -123,4 +125,108 @@ TEST(CanvasDraw, NullRendererDrawsNothingButKeepsItsSize)
     Renderer& r = world.GetRenderer();
     EXPECT_STREQ(r.Name(), "null");
     EXPECT_EQ(r.ReadPixelsRgb(nullptr).size(), static_cast<std::size_t>(1080 * 1920 * 3));
+}
+
+namespace {
+
+// A 30x30 texture in nine 10-pixel squares: red corners, green edges, blue centre.
+std::shared_ptr<Texture> NinePatch()
+{
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const int onEdge = (x < 10 || x >= 20) + (y < 10 || y >= 20);
+            const Rgba8 c = onEdge == 2 ? Rgba8{255, 0, 0, 255} : onEdge == 1 ? Rgba8{0, 255, 0, 255} : Rgba8{0, 0, 255, 255};
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    return std::make_shared<Texture>(30, 30, std::move(rgba));
+}
+
+} // namespace
+
+TEST(CanvasDraw, SlicedImageKeepsCornersAndStretchesEdgesAndCentre)
+{
+    engine::testing::World world;
+    if (!world.UseOffscreenRenderer(kW, kH))
+        GTEST_SKIP() << "no SDL renderer here";
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    Transform* canvas = root->GetTransform();
+    // Drawn first, then hidden by the opaque full-screen background.
+    Box(canvas, {0, 0}, {100, 100})->AddComponent<Image>()->SetColor(Color::White());
+    const Rgba8 background{10, 20, 30, 255};
+    auto* backdrop = Box(canvas, {0, 0}, {0, 0});
+    backdrop->GetRectTransform()->Stretch();
+    backdrop->AddComponent<Image>()->SetColor(Color::FromBytes(background.r, background.g, background.b));
+    // 200x100 pixels with 10-pixel borders (100 pixels per unit: one texture pixel a canvas unit).
+    auto sprite = Sprite::Create(NinePatch());
+    sprite->SetBorder(10, 10, 10, 10);
+    auto* sliced = Box(canvas, {0, 0}, {200, 100})->AddComponent<Image>();
+    sliced->SetSprite(sprite);
+    sliced->SetType(Image::Type::Sliced);
+    world.Step();
+    Pixels p{world.GetRenderer().ReadPixelsRgb(nullptr)};
+
+    const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    // The image spans x 100..300, y 150..250; stretched parts are sampled clear of the filtered seams.
+    const struct
+    {
+        int x, y;
+        Rgba8 expected;
+        const char* where;
+    } cases[] = {
+        {105, 155, red, "bottom-left corner"},       {295, 245, red, "top-right corner"},
+        {130, 155, green, "bottom edge past the corner"}, {200, 245, green, "top edge"},
+        {105, 200, green, "left edge"},              {295, 180, green, "right edge past the corner"},
+        {130, 180, blue, "centre near its corner"},  {200, 200, blue, "centre"},
+        {95, 200, background, "outside"},            {200, 100, background, "hidden white box"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(p.At(c.x, c.y), c.expected)) << c.where;
+}
+
+TEST(CanvasDraw, FilledShapesLeaveNoGapsInside)
+{
+    engine::testing::World world;
+    if (!world.UseOffscreenRenderer(kW, kH))
+        GTEST_SKIP() << "no SDL renderer here";
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    // Each shape is 150x150 at one quarter of the screen; inside tests whether a canvas point lies well within it.
+    const struct
+    {
+        Image::Shape shape;
+        Vector2 centre;
+        bool (*inside)(float dx, float dy);
+    } shapes[] = {
+        {Image::Shape::Circle, {-100, 100}, [](float dx, float dy) { return dx * dx + dy * dy < 72.0f * 72.0f; }},
+        {Image::Shape::RoundedRectangle, {100, 100},
+         [](float dx, float dy) {
+             const float qx = std::max(std::fabs(dx) - 35.0f, 0.0f), qy = std::max(std::fabs(dy) - 35.0f, 0.0f);
+             return qx * qx + qy * qy < 38.0f * 38.0f;
+         }},
+        {Image::Shape::Rectangle, {-100, -100}, [](float dx, float dy) { return std::max(std::fabs(dx), std::fabs(dy)) < 73.0f; }},
+    };
+    for (const auto& s : shapes) {
+        auto* image = Box(root->GetTransform(), s.centre, {150, 150})->AddComponent<Image>();
+        image->SetShape(s.shape);
+        image->SetCornerRadius(40);
+        image->SetColor(Color::White());
+    }
+    world.Step();
+    Pixels p{world.GetRenderer().ReadPixelsRgb(nullptr)};
+    for (const auto& s : shapes) {
+        const int cx = 200 + static_cast<int>(s.centre.x), cy = 200 + static_cast<int>(s.centre.y);
+        int gaps = 0;
+        for (int y = cy - 75; y < cy + 75; ++y)
+            for (int x = cx - 75; x < cx + 75; ++x)
+                if (s.inside(x + 0.5f - cx, y + 0.5f - cy) && !Near(p.At(x, y), {255, 255, 255, 255}, 2))
+                    ++gaps;
+        EXPECT_EQ(gaps, 0) << "shape " << static_cast<int>(s.shape);
+    }
 }
