@@ -25,18 +25,19 @@ void GameEventsManager::Publish(EGameAction action, const std::any& data) {
                      DataToString(data));
 
     // Every detector sees the action once, also when a callback removes detectors or adds new
-    // ones (a detector added meanwhile is checked in this publish too).
-    std::vector<const IActionHandler*> checked;
+    // ones (a detector added meanwhile is checked in this publish too). The checked ones are held
+    // until the end, so a new detector cannot take the address of a removed one.
+    std::vector<std::shared_ptr<IActionHandler>> checked;
     for (;;) {
         std::shared_ptr<IActionHandler> next;
         for (const auto& handler : _eventHandlers) {
-            if (std::find(checked.begin(), checked.end(), handler.get()) == checked.end()) {
+            if (std::find(checked.begin(), checked.end(), handler) == checked.end()) {
                 next = handler;
                 break;
             }
         }
         if (!next) break;
-        checked.push_back(next.get());
+        checked.push_back(next);
         next->CheckAction(action, data);
     }
 

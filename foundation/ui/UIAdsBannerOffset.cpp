@@ -27,9 +27,11 @@ void UIAdsBannerOffset::CalculateSize(bool show) {
                  _canvasScaler ? _canvasScaler->ScaleFactor() : 1.0f);
     engine::RectTransform* rect = _rectTransform.Get();
     if (!rect) return;
-    const float h = BannerHeight::InCanvasUnits(_canvasScaler.Get());
+    // Lowering takes back exactly the lift given, even when the banner's height changed meanwhile.
+    const float lift = show ? BannerHeight::InCanvasUnits(_canvasScaler.Get()) : 0.0f;
     const engine::Vector2 position = rect->AnchoredPosition();
-    rect->SetAnchoredPosition({position.x, position.y + (show ? h : -h)});
+    rect->SetAnchoredPosition({position.x, position.y - _lift + lift});
+    _lift = lift;
 }
 
 }  // namespace Vantor::UI

@@ -25,6 +25,7 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<engine::CanvasScaler> _canvasScaler;
     bool _bannerShow = false;
+    float _lift = 0;  // the height the panel stands raised by
 };
 
 }  // namespace Vantor::UI

@@ -28,6 +28,8 @@ const std::vector<std::tuple<std::string, engine::PrefValue, bool>>& Entries() {
         {"_hint_use_numberWORD_NEXT", 4, true},
         {"_leaderboard_claim_reward12", 1, true},
         {"_dynamicLinkpromo-1", 1, true},
+        {"_dynamicLinkpromo 1; x", 1, false},
+        {"_dynamicLink" + std::string(65, 'x'), 1, false},
         {"_daily7_active", 1, true},
         {"_daily7_open_chests", 3, true},
         {"_daily7_next_open_time", std::string("20240516000000000"), true},

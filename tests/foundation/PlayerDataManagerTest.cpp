@@ -114,6 +114,7 @@ TEST_F(PlayerDataManagerTest, FirstStartCoinsAreGrantedOnce) {
     PlayerDataManager::CheckFirstCoins();
     PlayerDataManager::CheckFirstCoins();
     EXPECT_EQ(Wallet().CoinsCount(), 50);  // start_coins_count of the fixture configuration
+    EXPECT_TRUE(world.HasLog("GameplayUI -> CheckFirstCoins -> startCoins = 50"));
     EXPECT_TRUE(PlayerPrefs::GetInt("_give_first_coins") == 1);
     const auto* call = analytics.Last(EAnalyticsEvent::CoinsIncrease);
     ASSERT_NE(call, nullptr);

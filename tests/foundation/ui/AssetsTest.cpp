@@ -109,6 +109,8 @@ TEST_F(OnDemandAssetsTest, AnInvalidHandleFailsOnTheNextFrameAndIsLogged) {
                                                                           success = ok;
                                                                       }));
     EXPECT_EQ(calls, 0);
+    world.Step(1);
+    EXPECT_EQ(calls, 1);
     world.Step(2);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(success);

@@ -47,6 +47,12 @@ TEST_F(BannerLayoutTest, AnOffsetPanelMovesUpByTheBannerAndBackKeepingItsX) {
     AdsManager::onBannerShow.Invoke(false);
     EXPECT_FLOAT_EQ(panel->GetRectTransform()->AnchoredPosition().y, 40.0f);
     EXPECT_TRUE(world.HasLog("CalculateSize: 103/"));
+
+    // The screen turns while the banner is up: hiding still lands on the starting place.
+    AdsManager::onBannerShow.Invoke(true);
+    engine::Screen::SetSize(960, 540);
+    AdsManager::onBannerShow.Invoke(false);
+    EXPECT_FLOAT_EQ(panel->GetRectTransform()->AnchoredPosition().y, 40.0f);
 }
 
 TEST_F(BannerLayoutTest, AnAddingViewGrowsAndShrinksItsLayoutHeights) {

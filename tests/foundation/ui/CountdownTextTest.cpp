@@ -55,7 +55,9 @@ TEST_F(CountdownTextTest, TheLabelCountsDownFourTimesASecondAndFiresOnce) {
     EXPECT_TRUE(text->Enabled());
     EXPECT_EQ(text->GetText(), "00:00:02");
     world.GetClock().Advance(1.0);
-    world.Advance(0.3);
+    world.Advance(0.2);
+    EXPECT_EQ(timer->GetTimeString(), "00:00:02");  // no tick yet
+    world.Advance(0.1);
     EXPECT_EQ(timer->GetTimeString(), "00:00:01");
     world.GetClock().Advance(1.5);
     world.Advance(0.3);

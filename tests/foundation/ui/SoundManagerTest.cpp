@@ -144,6 +144,7 @@ TEST_F(SoundManagerTest, MusicThatNeverStartsEndsItsLoopAfterOnePass) {
     manager->PlayMusic(ESoundGroup::MUSIC_GAME, silent, true);
     MusicSource* game = manager->GetMusicSource(ESoundGroup::MUSIC_GAME);
     ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsLooping());  // the next try waits a frame
     world.Step(5);
     EXPECT_FALSE(game->IsLooping());
 }

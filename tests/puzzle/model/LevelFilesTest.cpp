@@ -72,6 +72,28 @@ TEST(LevelFilesTest, TableStyleFormsReadAlike) {
     EXPECT_THROW(LevelItem::FromJson({{"letters", {"AB"}}}), Vantor::JsonReadError);
 }
 
+TEST(LevelFilesTest, LocationEnumsReadAsNumbersOrNames) {
+    const struct {
+        nlohmann::json language, type;
+        ELanguage expectedLanguage;
+        ELocationType expectedType;
+    } cases[] = {
+        {1, 3, ELanguage::Russian, ELocationType::FreeGame},
+        {"Russian", "FreeGame", ELanguage::Russian, ELocationType::FreeGame},
+        {2, 1, ELanguage::English, ELocationType::Simple},
+        {"English", "Simple", ELanguage::English, ELocationType::Simple},
+        {0, nullptr, ELanguage::None, ELocationType::Simple},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json file = {{"location_index", 4}, {"language", c.language}, {"levels", nlohmann::json::array()}};
+        if (!c.type.is_null()) file["location_type"] = c.type;
+        const auto location = LocationItem::FromJson(file);
+        EXPECT_EQ(location->Language(), c.expectedLanguage) << file.dump();
+        EXPECT_EQ(location->LocationType(), c.expectedType) << file.dump();
+        EXPECT_EQ(location->LevelsCount(), 0);
+    }
+}
+
 TEST(LevelFilesTest, LevelsKeepFileOrder) {
     PuzzleWorld world;
     LocationsContainer container = Container({File("C", 1)});
