@@ -143,6 +143,16 @@ std::shared_ptr<Texture> NinePatch()
     return std::make_shared<Texture>(30, 30, std::move(rgba));
 }
 
+// A camera and a canvas drawn one unit a pixel.
+Transform* PixelCanvas()
+{
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* root = GameObject::CreateUI("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    return root->GetTransform();
+}
+
 } // namespace
 
 TEST(CanvasDraw, SlicedImageKeepsCornersAndStretchesEdgesAndCentre)
@@ -150,11 +160,7 @@ TEST(CanvasDraw, SlicedImageKeepsCornersAndStretchesEdgesAndCentre)
     engine::testing::World world;
     if (!world.UseOffscreenRenderer(kW, kH))
         GTEST_SKIP() << "no SDL renderer here";
-    GameObject::Create("Camera")->AddComponent<Camera>();
-    auto* root = GameObject::CreateUI("Canvas");
-    root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
-    Transform* canvas = root->GetTransform();
+    Transform* canvas = PixelCanvas();
     // Drawn first, then hidden by the opaque full-screen background.
     Box(canvas, {0, 0}, {100, 100})->AddComponent<Image>()->SetColor(Color::White());
     const Rgba8 background{10, 20, 30, 255};
@@ -193,10 +199,7 @@ TEST(CanvasDraw, FilledShapesLeaveNoGapsInside)
     engine::testing::World world;
     if (!world.UseOffscreenRenderer(kW, kH))
         GTEST_SKIP() << "no SDL renderer here";
-    GameObject::Create("Camera")->AddComponent<Camera>();
-    auto* root = GameObject::CreateUI("Canvas");
-    root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>()->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    Transform* canvas = PixelCanvas();
     // Each shape is 150x150 at one quarter of the screen; inside tests whether a canvas point lies well within it.
     const struct
     {
@@ -213,7 +216,7 @@ TEST(CanvasDraw, FilledShapesLeaveNoGapsInside)
         {Image::Shape::Rectangle, {-100, -100}, [](float dx, float dy) { return std::max(std::fabs(dx), std::fabs(dy)) < 73.0f; }},
     };
     for (const auto& s : shapes) {
-        auto* image = Box(root->GetTransform(), s.centre, {150, 150})->AddComponent<Image>();
+        auto* image = Box(canvas, s.centre, {150, 150})->AddComponent<Image>();
         image->SetShape(s.shape);
         image->SetCornerRadius(40);
         image->SetColor(Color::White());
