@@ -51,6 +51,13 @@ void ResetLevelsState() {
     currentLevelsManager = nullptr;
     extraWordsManager.reset();
 }
+
+// A new extra-words service, initialised, in place of the one held.
+void RenewExtraWordsManager() {
+    EngineStatics::Register(&ResetLevelsState);
+    extraWordsManager = std::make_unique<Words::ExtraWordsManager>();
+    extraWordsManager->Initialize();
+}
 }  // namespace
 
 Words::SimpleLevelsManager* ApplicationController::SimpleLevelsManager() {
@@ -74,11 +81,7 @@ Words::LevelsManager* ApplicationController::CurrentLevelsManager() { return cur
 void ApplicationController::SetCurrentLevelsManager(Words::LevelsManager* manager) { currentLevelsManager = manager; }
 
 Words::ExtraWordsManager& ApplicationController::ExtraWordsManager() {
-    if (!extraWordsManager) {
-        EngineStatics::Register(&ResetLevelsState);
-        extraWordsManager = std::make_unique<Words::ExtraWordsManager>();
-        extraWordsManager->Initialize();
-    }
+    if (!extraWordsManager) RenewExtraWordsManager();
     return *extraWordsManager;
 }
 
@@ -173,9 +176,7 @@ void ApplicationController::Initialize() {
     SetCurrentLevelsManager(simple);
     simple->Initialize(false, nullptr);
     InitializePlayerData();
-    EngineStatics::Register(&ResetLevelsState);
-    extraWordsManager = std::make_unique<Words::ExtraWordsManager>();
-    extraWordsManager->Initialize();
+    RenewExtraWordsManager();
     _initialized = true;
 }
 

@@ -63,7 +63,8 @@ class WordNet:
         # the definition, without its quoted examples
         text = re.split(r';\s*"', text, 1)[0].strip().rstrip(";").strip()
         # WordNet quotes as `this'
-        return re.sub(r"`([^']*)'", r"'\1'", text)
+        text = re.sub(r"`([^']*)'", r"'\1'", text)
+        return PLAINER_GLOSSES.get(text, text)
 
     def meaning(self, word):
         senses = self.senses.get(word.lower())
@@ -90,6 +91,12 @@ class WordNet:
         if len(lines) == 1:
             return "(%s) %s" % (lines[0][0], _sentence(lines[0][1]))
         return "\n".join("%d. (%s) %s" % (i + 1, pos, _sentence(g)) for i, (pos, g) in enumerate(lines))
+
+
+# WordNet glosses reworded where the plain wording reads better to a player.
+PLAINER_GLOSSES = {
+    "one or some or every or all without specification": "one or some or every or all, whichever it may be",
+}
 
 
 def _sentence(text):
