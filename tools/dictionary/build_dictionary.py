@@ -64,7 +64,7 @@ class WordNet:
         text = re.split(r';\s*"', text, 1)[0].strip().rstrip(";").strip()
         # WordNet quotes as `this'
         text = re.sub(r"`([^']*)'", r"'\1'", text)
-        return PLAINER_GLOSSES.get(text, text)
+        return PLAINER_GLOSSES.get((pos, offset), text)
 
     def meaning(self, word):
         senses = self.senses.get(word.lower())
@@ -93,9 +93,10 @@ class WordNet:
         return "\n".join("%d. (%s) %s" % (i + 1, pos, _sentence(g)) for i, (pos, g) in enumerate(lines))
 
 
-# WordNet glosses reworded where the plain wording reads better to a player.
+# WordNet glosses reworded where the plain wording reads better to a player, by (part of
+# speech file, synset offset).
 PLAINER_GLOSSES = {
-    "one or some or every or all without specification": "one or some or every or all, whichever it may be",
+    ("adj", 2267687): "one or some or every or all, whichever it may be",  # any
 }
 
 
