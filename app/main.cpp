@@ -1,4 +1,14 @@
 #include "app/DesktopApp.h"
-#include "app/TitleScene.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/GameConstants.h"
+#include "shell/GameScenes.h"
 
-int main(int argc, char** argv) { return pellow::DesktopApp::Run(argc, argv, pellow::TitleScene::Start); }
+namespace {
+// The game starts in the loading scene, which leads into the main menu.
+void StartGame() {
+    Vantor::RegisterGameScenes();
+    engine::SceneManager::LoadSceneAsync(Vantor::GameConstants::Scene_Loading);
+}
+}  // namespace
+
+int main(int argc, char** argv) { return pellow::DesktopApp::Run(argc, argv, StartGame); }

@@ -10,7 +10,9 @@
 #include "puzzle/LevelItem.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsParamsNames.h"
+#include "services/RemoteConfigController.h"
 #include "shell/ApplicationController.h"
+#include "store/IShopItem.h"
 
 namespace Vantor::Analytics {
 
@@ -220,6 +222,65 @@ void AnalyticsController::TrackChestOpening(UI::EScreenId windowId, const std::s
         .Add(P::WindowId, UI::ToString(windowId))
         .Add(P::RewardId, rewardId)
         .Send(EAnalyticsEvent::ChestOpening, mask);
+}
+
+void AnalyticsController::TrackCampaign(const std::string& name, EAnalyticsFlags mask) {
+    const bool saved = PlayerPrefsManager::HasKey(EPlayerPrefsKey::ads_campaign);
+    if (!name.empty() && (!saved || PlayerPrefsManager::GetString(EPlayerPrefsKey::ads_campaign) != name))
+        Params().Add(P::ItemId, name).Send(EAnalyticsEvent::Campaign, mask);
+    RemoteConfigs::RemoteConfigController::SetCampaign(name);
+}
+
+void AnalyticsController::TrackPayment(const Store::IShopItem* shopItem, UI::EScreenId screenId, EAnalyticsFlags mask) {
+    if (!shopItem) {
+        GameLog::LogError("AnalyticsController -> TrackPayment");
+        return;
+    }
+    const std::string itemId = Store::ToString(shopItem->ItemId());
+    Params params;
+    params.CurrentLevel().GameDay().SessionNumber().Add(P::ItemId, itemId);
+    if (const auto& store = shopItem->StoreProductData()) {
+        params.Add(P::ParamProductId, store->StoreProductId)
+            .Add(P::ParamCurrency, store->StoreCurrencyCode)
+            .Add(P::ParamMoneyCount, store->StorePrice);
+    } else {
+        GameLog::LogError("AnalyticsController -> TrackPayment -> ItemId = {0}", itemId);
+    }
+    params.Add(P::WindowId, UI::ToString(screenId));
+    int coins = 0;
+    for (const auto& reward : shopItem->GetRewards())
+        if (reward.EntityType() == Words::EInventoryItem::COINS) coins += reward.EntityCount();
+    if (coins != 0) params.Add(P::Coins, coins);
+    params.Send(EAnalyticsEvent::PurchaseComplete, mask);
+}
+
+void AnalyticsController::TrackFirstAppLaunch(EAnalyticsFlags mask) {
+    Params().LocCode().Send(EAnalyticsEvent::FirstAppLaunch, mask);
+}
+
+void AnalyticsController::TrackAppLaunchInDay(EAnalyticsFlags mask) {
+    Params().LocCode().SessionNumber().GameDay().Send(EAnalyticsEvent::AppLaunchInDay, mask);
+}
+
+void AnalyticsController::TrackShareGameLink(EAnalyticsFlags mask) {
+    Params().CurrentLevel().Send(EAnalyticsEvent::ShareGameLink, mask);
+}
+
+void AnalyticsController::TrackFbLikeForCoins(int coins, EAnalyticsFlags mask) {
+    Params().Add(P::Coins, coins).CurrentLevel().LocCode().CoinsBalance().Send(EAnalyticsEvent::FbLikeForCoins, mask);
+}
+
+void AnalyticsController::TrackFbFirstLoginSuccess(int coins, EAnalyticsFlags mask) {
+    Params().Add(P::Coins, coins).CurrentLevel().LocCode().CoinsBalance().Send(EAnalyticsEvent::FbFirstLoginSuccess, mask);
+}
+
+void AnalyticsController::TrackFirebaseRemoteConfigLoaded(bool success, float seconds, bool newUser,
+                                                          EAnalyticsFlags mask) {
+    Params()
+        .Add(P::Success, success)
+        .Add(P::Time, static_cast<int>(seconds))
+        .Add(P::NewUser, newUser)
+        .Send(EAnalyticsEvent::FirebaseRemoteConfigLoaded, mask);
 }
 
 }  // namespace Vantor::Analytics

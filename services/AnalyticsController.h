@@ -19,6 +19,10 @@ class LevelItem;
 using LevelItemPtr = std::shared_ptr<LevelItem>;
 }  // namespace Vantor::Words
 
+namespace Vantor::Store {
+class IShopItem;
+}
+
 namespace Vantor::Analytics {
 
 class AnalyticsController {
@@ -42,6 +46,17 @@ public:
     static void TrackCoinsIncrease(int coins, ERewardsReason reason, EAnalyticsFlags mask);
     static void TrackCoinsDecrease(int coins, ERewardsReason reason, EAnalyticsFlags mask);
     static void TrackChestOpening(UI::EScreenId windowId, const std::string& rewardId, EAnalyticsFlags mask);
+    // `PurchaseComplete` for a completed purchase; nothing (logged) without an item.
+    static void TrackPayment(const Store::IShopItem* shopItem, UI::EScreenId screenId, EAnalyticsFlags mask);
+    static void TrackFirstAppLaunch(EAnalyticsFlags mask);
+    static void TrackAppLaunchInDay(EAnalyticsFlags mask);
+    static void TrackShareGameLink(EAnalyticsFlags mask);
+    static void TrackFbLikeForCoins(int coins, EAnalyticsFlags mask);
+    static void TrackFbFirstLoginSuccess(int coins, EAnalyticsFlags mask);
+    // `time` is the whole seconds of `seconds`.
+    static void TrackFirebaseRemoteConfigLoaded(bool success, float seconds, bool newUser, EAnalyticsFlags mask);
+    // Sends `Campaign` for a new non-empty name (once per name), then selects the campaign.
+    static void TrackCampaign(const std::string& name, EAnalyticsFlags mask);
 
     // Interstitials shown in this session.
     static int AdsInterNumberPerSession();

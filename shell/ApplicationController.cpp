@@ -1,6 +1,9 @@
 #include "shell/ApplicationController.h"
 
+#include <algorithm>
 #include <map>
+
+#include "engine/core/Clock.h"
 
 #include "devtools/DebugProperties.h"
 #include "engine/platform/Application.h"
@@ -13,11 +16,26 @@
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/ExtraWordsManager.h"
+#include "puzzle/LevelItemExtensions.h"
 #include "puzzle/LocationsConfigs.h"
 #include "puzzle/SimpleLevelsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/CloudSaveManager.h"
+#include "devtools/DebugLogger.h"
+#include "devtools/DevUI.h"
+#include "meta/AchievementsController.h"
+#include "meta/RewardsController.h"
+#include "services/AdsBannerController.h"
+#include "services/AdsConfigs.h"
+#include "services/FacebookController.h"
+#include "services/FirebaseController.h"
+#include "services/FirebaseDynamicLinksController.h"
+#include "services/PlayFabController.h"
 #include "services/RemoteConfigController.h"
+#include "store/InAppPurchasesManager.h"
+#include "shell/AppDataManager.h"
+#include "shell/ScenesController.h"
+#include "shell/UISettingsScreen.h"
 
 namespace Vantor {
 
@@ -86,21 +104,45 @@ Words::ExtraWordsManager& ApplicationController::ExtraWordsManager() {
 }
 
 void ApplicationController::OpenGameScreen(const Words::LevelItemPtr& level) {
+    if (level) LoadGameScreen(level);
+}
+
+void ApplicationController::LoadGameScreen(const Words::LevelItemPtr& level) {
     if (!level) return;
-    const auto location = level->LevelLocation();
+    const auto startLocation = level->LevelLocation();
     Words::LevelsManager* manager =
-        GetLevelManager(location ? location->LocationType() : Words::ELocationType::Simple);
-    if (!manager) return;
-    SetCurrentLevelsManager(manager);
-    Words::LevelItemPtr playable = level;
-    if (!playable->IsValid()) {
-        manager->SetLevelAsCompleted(playable);
-        auto next = manager->GetNextLevelItem(playable);
-        if (!next && location) next = location->GetLastLevelItem();
-        if (next) playable = next;
+        GetLevelManager(startLocation ? startLocation->LocationType() : Words::ELocationType::Simple);
+    if (!manager) {
+        GameLog::LogWarning("ApplicationController -> LoadGameScreen -> no levels manager for level '{0}'",
+                            Words::LevelItemExtensions::LevelIndexString(*level));
+        return;
     }
-    manager->SetCurrentLevel(playable);
-    // The gameplay scene picks the level up from the cross-scene state when it starts.
+    SetCurrentLevelsManager(manager);
+
+    // A level without words or letters counts as completed; the launch goes on to the next one,
+    // in a later location when needed, so that no empty level is ever opened.
+    Words::LevelItemPtr playable = level;
+    std::vector<Words::LocationItemPtr> touched;
+    if (startLocation) touched.push_back(startLocation);
+    while (!playable->IsValid()) {
+        PlayerDataManager().ApplyRewardForLevel(playable, false, false);
+        playable->SetState(Words::ELevelState::Completed, false);
+        if (const auto location = playable->LevelLocation();
+            location && std::find(touched.begin(), touched.end(), location) == touched.end())
+            touched.push_back(location);
+        Words::LevelItemPtr next = manager->GetNextLevelItem(playable);
+        if (!next) break;
+        playable = next;
+    }
+    for (const auto& location : touched) location->SaveState();
+    if (!playable->IsValid()) {
+        GameLog::LogWarning("ApplicationController -> LoadGameScreen -> no playable level after '{0}'",
+                            Words::LevelItemExtensions::LevelIndexString(*level));
+        return;
+    }
+
+    Ads::AdsBannerController::CheckShowAdsBanner(playable, true);
+    ScenesController::LoadGame(playable, true);
     onLoadLevel.Invoke(playable);
 }
 
@@ -121,11 +163,12 @@ void ApplicationController::ClearData(bool full) {
     }
     if (ClearDataPathHook) ClearDataPathHook();
     CloudSaves::CloudSaveManager::Instance().ClearGame();
+    if (Words::LocationsConfigs* configs = Words::LocationsConfigs::Instance()) configs->Deinitialize();
+    // Writes the developer-mode marker file again when the switch was on.
     const bool enableByDefault = DebugProperties::IsEnableByDefault();
     DebugProperties::SetIsEnableByDefault(false);
     DebugProperties::SetIsEnableByDefault(enableByDefault);
     _playerData.reset();
-    if (Words::LocationsConfigs* configs = Words::LocationsConfigs::Instance()) configs->Deinitialize();
     LevelManagers().clear();
     currentLevelsManager = nullptr;
 
@@ -144,8 +187,10 @@ void ApplicationController::RateUs(UI::EScreenId windowId) {
 
 void ApplicationController::ResetForTests() {
     _playerData.reset();
+    _isFirstSession = false;
     Vantor::PlayerDataManager::CompletedLevels = 0;
     onClearData.Clear();
+    onLoadLevel.Clear();
     ClearDataPathHook = nullptr;
 }
 
@@ -156,28 +201,137 @@ void ApplicationController::Awake() {
     Initialize();
 }
 
+void ApplicationController::OnDisable() { SaveLastSessionTime(); }
+
 void ApplicationController::OnDestroy() {
-    _initialized = false;
+    // Only the live controller: a copy removing itself leaves the live one's subscriptions.
+    if (HasInstance() && Instance() == this) {
+        Store::InAppPurchasesManager::onPurchaseSucceed.Remove(&OnPurchaseSucceed);
+        SaveLastSessionTime();
+    }
     MonoBehaviourSingleton<ApplicationController>::OnDestroy();
+    _initialized = false;
+}
+
+void ApplicationController::OnApplicationPause(bool paused) {
+    if (paused)
+        SaveLastSessionTime();
+    else
+        LogOpenGame();
+}
+
+void ApplicationController::InitializeFirebase() {
+    Firebase::FirebaseDynamicLinksController::Initialize();
+    RemoteConfigs::RemoteConfigController::Initialize();
+    if (Firebase::FirebaseController* backend = Firebase::FirebaseController::Instance()) backend->Initialize();
+}
+
+void ApplicationController::InitializeDebug() {
+    DebugLogger::Initialize(PlayerPrefsManager::GetInt(EPlayerPrefsKey::debug_log_level, 0),
+                            PlayerPrefsManager::GetInt(EPlayerPrefsKey::debug_stack_level, 1));
+    DevUI::Initialize();
+}
+
+void ApplicationController::OnPurchaseSucceed(const Store::IShopItem& shopItem, UI::EScreenId screenId) {
+    Analytics::AnalyticsController::TrackPayment(&shopItem, screenId, Analytics::EAnalyticsFlags::ALL);
+}
+
+void ApplicationController::InitializeAds() {
+    if (_adsConfigs) _adsConfigs->Initialize();
 }
 
 void ApplicationController::Initialize() {
+    EngineStatics::Register(&ResetForTests);
     LocalizationManager::Initialize();
-    VibrationManager::SetIsEnable(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_vibration, false));
+    VibrationManager::SetIsEnable(Screens::UISettingsScreen::Vibration());
     GameStateController::Instance().Initialize();
+    InitializeFirebase();
+    InitializeDebug();
+    CheckUpdateBuild();
+    Store::InAppPurchasesManager::Initialize();
+    Store::InAppPurchasesManager::onPurchaseSucceed.Remove(&OnPurchaseSucceed);
+    Store::InAppPurchasesManager::onPurchaseSucceed.Add(&OnPurchaseSucceed);
+    RewardsController::Initialize();
+    CloudSaves::CloudSaveManager::Instance().LoadGame();
 
     if (Words::LocationsConfigs* configs = Words::LocationsConfigs::Instance()) {
         Words::LocationsContainer* simple = configs->GetLocationContainer(Words::ELocationType::Simple);
         if (!simple || !simple->HasLocations()) configs->Initialize();
     }
+    // The online backend starts once the social network has started, whatever its answer.
+    Facebook::FacebookController::Initialize([](bool) {
+        if (PlayFab::PlayFabController* backend = PlayFab::PlayFabController::Instance()) backend->Initialize(false);
+    });
 
-    if (_initialized) return;
+    if (!_initialized) {
+        InitializeLevels();
+        InitializePlayerData();
+        RenewExtraWordsManager();
+        AchievementsController::Initialize();
+        CheckRemoteConfig();
+        _initialized = true;
+    }
+    LogOpenGame();
+}
+
+void ApplicationController::InitializeLevels() {
     Words::SimpleLevelsManager* simple = SimpleLevelsManager();
     SetCurrentLevelsManager(simple);
     simple->Initialize(false, nullptr);
-    InitializePlayerData();
-    RenewExtraWordsManager();
-    _initialized = true;
+    ReconcileCloudLevel(*simple);
+}
+
+void ApplicationController::ReconcileCloudLevel(Words::LevelsManager& manager) {
+    auto& cloud = CloudSaves::CloudSaveManager::Instance();
+    const int cloudUid = cloud.GetSavedLevelUID();
+    const Words::LevelItemPtr local = manager.GetFirstAvailableLevelItem();
+    if (!local) return;
+    if (local->LevelUID < cloudUid) {
+        const Words::LevelItemPtr cloudLevel = manager.GetLevelItem(cloudUid);
+        if (!cloudLevel) return;
+        manager.OpenLevels(cloudLevel->LocationIndex, cloudLevel->LevelIndex, true);
+        manager.Initialize(false, nullptr);
+    } else if (cloudUid < local->LevelUID) {
+        cloud.SaveGame(*local);
+    }
+}
+
+void ApplicationController::CheckRemoteConfig() {
+    using RemoteConfigs::RemoteConfigController;
+    if (!RemoteConfigController::IsRemoteLoaded()) {
+        RemoteConfigController::SetSendLoadedEventOnLoad(true);
+    } else if (!RemoteConfigController::IsLoadedEventSent()) {
+        RemoteConfigController::SetLoadedEventSent(true);
+        Analytics::AnalyticsController::TrackFirebaseRemoteConfigLoaded(true, RemoteConfigController::LoadingTime(),
+                                                                        _isFirstSession, Analytics::EAnalyticsFlags::ALL);
+    }
+}
+
+void ApplicationController::CheckUpdateBuild() {
+    _isFirstSession = AppDataManager::UpdateBuildVersion();
+    if (!_isFirstSession) return;
+    Analytics::AnalyticsAdditionallyData::SetInstallTime(engine::Clock::UtcNow());
+    Analytics::AnalyticsController::TrackFirstAppLaunch(Analytics::EAnalyticsFlags::ALL);
+}
+
+void ApplicationController::LogOpenGame() {
+    GameEventsManager::LogActionHandler(EGameAction::App_Open);
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime lastTime = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_open_game_time);
+    if (lastTime.Date() < now.Date()) {
+        PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::last_open_game_time, now);
+        GameEventsManager::LogActionHandler(EGameAction::OpenGameInNewDay);
+    }
+    const engine::DateTime lastDate = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_open_game_date);
+    if (lastDate.Date() != now.Date()) {
+        PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::last_open_game_date, now);
+        GameEventsManager::LogActionHandler(EGameAction::OpenGameInDiffDay);
+        Analytics::AnalyticsController::TrackAppLaunchInDay(Analytics::EAnalyticsFlags::ALL);
+    }
+}
+
+void ApplicationController::SaveLastSessionTime() {
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::last_session_time, engine::Clock::UtcNow());
 }
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
-// The root object of the game, placed in the menu scene and kept across scene loads. Holds the
-// process-wide wallet and clears the saved data.
+// The root object of the game, placed in the menu scene and kept across scene loads. Starts the
+// game's services in their fixed order, holds the process-wide levels managers, wallet and
+// extra-words service, launches levels, keeps the session bookkeeping and clears the saved data.
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,13 @@ class ExtraWordsManager;
 class LevelsManager;
 class SimpleLevelsManager;
 }  // namespace Vantor::Words
+
+namespace Vantor::Ads {
+class AdsConfigs;
+}
+namespace Vantor::Store {
+class IShopItem;
+}
 
 namespace Vantor {
 
@@ -35,6 +43,9 @@ public:
 
     // Opens the store's rating page and tracks RateUsClick with the window.
     static void RateUs(UI::EScreenId windowId);
+    // Starts advertising with the scene's ads configuration; the gameplay screen asks for it.
+    void InitializeAds();
+    void SetAdsConfigs(std::shared_ptr<Ads::AdsConfigs> configs) { _adsConfigs = std::move(configs); }
 
     static inline engine::Event<bool> onClearData;
 
@@ -48,9 +59,12 @@ public:
     static void SetCurrentLevelsManager(Words::LevelsManager* manager);
     // The process-wide extra-words service, made and initialised on first use.
     static Words::ExtraWordsManager& ExtraWordsManager();
-    // Launches a level: its manager becomes current; a level that cannot be played counts as
-    // completed and the next one is taken; raises onLoadLevel.
+    // Launches a level (LoadGameScreen) when given one.
     static void OpenGameScreen(const Words::LevelItemPtr& level);
+    // The launch: the level's manager becomes current; levels that cannot be played count as
+    // completed (with their reward) until a playable one, which the gameplay scene opens; raises
+    // onLoadLevel, also when the scene switch is refused.
+    static void LoadGameScreen(const Words::LevelItemPtr& level);
     static inline engine::Event<const Words::LevelItemPtr&> onLoadLevel;
     // Registered by the developer tools: deletes the files of the data folder (the saved-data
     // store excepted).
@@ -58,6 +72,19 @@ public:
 
     // Starts the game's services in their fixed order; the live instance runs it when created.
     void Initialize();
+    // The groups that the loading scene also runs early; both tolerate a second call.
+    static void InitializeFirebase();
+    static void InitializeDebug();
+
+    // Set by the build-version check: this start is the installation's first.
+    static bool IsFirstSession() { return _isFirstSession; }
+    // Records the build version, sets IsFirstSession; on a first session stores the install time
+    // and tracks FirstAppLaunch.
+    static void CheckUpdateBuild();
+    // App_Open, and the new-day and different-day actions once per local calendar day.
+    static void LogOpenGame();
+    // The current UTC time into last_session_time.
+    static void SaveLastSessionTime();
 
     // Drops the wallet and the hooks (also run when the engine stops).
     static void ResetForTests();
@@ -67,12 +94,22 @@ public:
 
 protected:
     void Awake() override;
-
+    void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Sends the remote-configuration-loaded event once the values are in.
+    virtual void CheckRemoteConfig();
 
 private:
+    void InitializeLevels();
+    static void OnPurchaseSucceed(const Store::IShopItem& shopItem, UI::EScreenId screenId);
+    static void ReconcileCloudLevel(Words::LevelsManager& manager);
+
     static inline std::unique_ptr<Vantor::PlayerDataManager> _playerData;
+    static inline bool _isFirstSession = false;
     bool _initialized = false;
+    std::shared_ptr<Ads::AdsConfigs> _adsConfigs;
 };
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@ namespace {
 void ResetState() {
     CrossSceneController::SetLevelItem(nullptr);
     CrossSceneController::SetLocationConfig(nullptr);
+    CrossSceneController::SetIsRestart(false);
 }
 }  // namespace
 
@@ -18,7 +19,7 @@ void CrossSceneController::SetLevelItem(Words::LevelItemPtr level) {
 
 void CrossSceneController::SetLocationConfig(Screens::LevelsMap::LevelsMapItemConfigPtr config) {
     _locationConfig = std::move(config);
-    onChangeLocationConfig.Invoke(_locationConfig);
+    onChangeLevelConfig.Invoke(_locationConfig);
 }
 
 }  // namespace Vantor

@@ -83,13 +83,15 @@ std::map<std::string, std::string> StoredValues(const std::filesystem::path& dat
 
 } // namespace
 
-// The start-up runs the game's services: the device language is saved, the per-language keys
-// take its code, and the first-start coins are granted once.
-TEST(HeadlessRun, StartUpSavesTheLanguageAndGrantsFirstCoinsOnce)
+// The game starts in the loading scene and reaches the main menu, whose application controller
+// runs the start-up: the device language is saved, the per-language keys take its code, the
+// first-start coins are granted once, and the build version and session times are kept.
+TEST(HeadlessRun, TheLoadingSceneLeadsToTheMenuWhoseStartUpSavesTheLanguageAndGrantsFirstCoinsOnce)
 {
     const std::string kRussianDevice = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8";
     const auto dir = TempDir();
-    const std::string run = "--headless --seconds 0.2 --data-dir " + (dir / "data").string();
+    // The loading scene's waits take under 3 s before the menu activates; the rest is margin for slow builds.
+    const std::string run = "--headless --seconds 6 --data-dir " + (dir / "data").string();
     ASSERT_EQ(RunPellow(kRussianDevice, run), 0);
     auto stored = StoredValues(dir / "data");
     EXPECT_EQ(stored["_locale"], "1");
@@ -97,8 +99,15 @@ TEST(HeadlessRun, StartUpSavesTheLanguageAndGrantsFirstCoinsOnce)
     const std::string coins = stored["_coins"];
     EXPECT_GT(std::stoi(coins.empty() ? "0" : coins), 0);
     EXPECT_TRUE(stored.count("ru_locations1"));
+    EXPECT_EQ(stored["_build_versions"].rfind("[\"", 0), 0u);
+    EXPECT_TRUE(stored.count("_install_time"));
+    EXPECT_TRUE(stored.count("_last_open_game_date"));
+    EXPECT_TRUE(stored.count("_last_session_time"));
 
     ASSERT_EQ(RunPellow(kRussianDevice, run), 0);
-    EXPECT_EQ(StoredValues(dir / "data")["_coins"], coins);
+    stored = StoredValues(dir / "data");
+    EXPECT_EQ(stored["_coins"], coins);
+    // The same version again is not recorded twice.
+    EXPECT_EQ(stored["_build_versions"].find(','), std::string::npos);
     std::filesystem::remove_all(dir);
 }

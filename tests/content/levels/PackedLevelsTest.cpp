@@ -189,7 +189,6 @@ TEST(PackedLevels, SpecialLevelsCarryWinnableParams) {
 
 TEST(PackedLevels, ChestRewardsNameRewardRows) {
     const auto balance = content_test::ReadJsonAsset("Configs/BalanceConfigs");
-    if (balance.is_null()) GTEST_SKIP() << "Configs/BalanceConfigs is not packed yet";
     // reward ids stand in the balance tables as keys or as "id" values
     std::set<std::string> ids;
     std::vector<const nlohmann::json*> stack{&balance};

@@ -1,0 +1,9 @@
+#include "gameplay/popups/ExtraWordsChest.h"
+
+#include <utility>
+
+namespace Vantor::Words {
+
+ExtraWordsChest::ExtraWordsChest(int count, std::string rewardId) : Count(count), RewardId(std::move(rewardId)) {}
+
+}  // namespace Vantor::Words

@@ -1,0 +1,129 @@
+#include "gameplay/popups/UIExtraWordsSceen.h"
+
+#include <fmt/format.h>
+
+#include "foundation/GameEventsManager.h"
+#include "foundation/GameLog.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "foundation/UnicodeText.h"
+#include "gameplay/popups/UIExtraWordsProgressController.h"
+#include "gameplay/screen/TapFeedback.h"
+#include "meta/BalanceConfigs.h"
+#include "meta/ChestController.h"
+#include "meta/UIChestOpenScreen.h"
+#include "puzzle/ExtraWordsManager.h"
+#include "services/AnalyticsController.h"
+#include "services/RemoteConfigValues.h"
+#include "shell/ApplicationController.h"
+
+namespace Vantor::Words {
+
+namespace {
+RewardModelPtr FindReward(const std::string& id, bool byUID, bool onlyActives) {
+    const BalanceConfigs* balance = BalanceConfigs::Instance();
+    return balance ? balance->GetReward(id, byUID, onlyActives) : nullptr;
+}
+}  // namespace
+
+namespace {
+int FoundCount() { return ApplicationController::ExtraWordsManager().ExtraWordsProgress(); }
+}  // namespace
+
+void UIExtraWordsSceen::Setup(engine::Button* backButton, engine::Text* wordsText, engine::Text* countExtraWordsText,
+                              engine::Slider* progressBarSlider, ChestController* chestController) {
+    _backButton = backButton;
+    _wordsText = wordsText;
+    _countExtraWordsText = countExtraWordsText;
+    _progressBarSlider = progressBarSlider;
+    _chestController = chestController;
+}
+
+void UIExtraWordsSceen::Start() {
+    IResourcesPopupScreen::Start();
+    if (_backButton) _backButton->onClick.Add(this, &UIExtraWordsSceen::OnCloseClick);
+}
+
+RewardModelPtr UIExtraWordsSceen::GetRewardItem() {
+    if (RewardModelPtr row = FindReward(UIExtraWordsProgressController::ExtraRewardId(), true, false)) return row;
+    RewardModelPtr fallback = FindReward(RemoteConfigs::RemoteConfigValues::extra_words_reward_id(), false, true);
+    if (fallback) PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_reward_id, fallback->UID(), true);
+    return fallback;
+}
+
+void UIExtraWordsSceen::InitializeReward(bool open) {
+    if (!_chestController) return;
+    if (RewardModelPtr row = GetRewardItem())
+        _chestController->Initialize(open ? EChestState::OPEN : EChestState::IDLE, row, false);
+}
+
+void UIExtraWordsSceen::SetExtraWordsText() {
+    if (!_wordsText) return;
+    std::string text;
+    for (const std::u32string& word : ApplicationController::ExtraWordsManager().GetCurrentExtraWords())
+        text += (text.empty() ? "" : ", ") + UnicodeText::ToUtf8(word);
+    _wordsText->SetText(text);
+}
+
+void UIExtraWordsSceen::SetProgress() {
+    const int found = FoundCount();
+    const int needed = UIExtraWordsProgressController::ExtraCountForReward();
+    if (_countExtraWordsText) _countExtraWordsText->SetText(fmt::format("{0}/{1}", found, needed));
+    if (_progressBarSlider) _progressBarSlider->SetValue(static_cast<float>(found) / std::max(1, needed));
+    _fullExtraWords = found >= needed;
+}
+
+void UIExtraWordsSceen::OnBeforeShow() {
+    TapFeedback::PlaySound(ESound::popup_appear);
+    IResourcesPopupScreen::OnBeforeShow();
+    InitializeReward(false);
+    SetExtraWordsText();
+    SetProgress();
+}
+
+void UIExtraWordsSceen::OnAfterShow() {
+    IResourcesPopupScreen::OnAfterShow();
+    if (!_fullExtraWords) return;
+    OpenChest();
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::first_extra_word, true);
+}
+
+bool UIExtraWordsSceen::OnClaimRewardClick() {
+    RewardModelPtr row = GetRewardItem();
+    UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
+    // Without a row or a chest popup nothing could be granted: the words stay for the next try.
+    if (!row || !chest) {
+        GameLog::LogWarning("UIExtraWordsSceen -> OnClaimRewardClick -> no chest for '{0}'",
+                            UIExtraWordsProgressController::ExtraRewardId());
+        return false;
+    }
+    chest->Show(row, true, ERewardsReason::GAME_EXTRA_WORDS, true, false);
+    const std::string uid = row->UID();
+    chest->onChestOpen = [uid] {
+        Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::ExtraWords, uid,
+                                                          Analytics::EAnalyticsFlags::AppMetrica);
+    };
+    chest->onOpenFinish = [] { PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, {}, true); };
+    chest->OnHide(nullptr);
+    PlayerPrefsManager::IncInt(EPlayerPrefsKey::extra_words_chests, 1, true);
+    return true;
+}
+
+void UIExtraWordsSceen::OpenChest() {
+    if (!OnClaimRewardClick()) return;
+    ApplicationController::ExtraWordsManager().ClearExtraWordsProgress(true);
+    const int next = UIExtraWordsProgressController::ExtraCountForReward();
+    Analytics::AnalyticsController::TrackCompleteExtraWords(next, static_cast<Analytics::EAnalyticsFlags>(22));
+    GameEventsManager::LogActionHandler(EGameAction::WordFillExtra, next);
+}
+
+void UIExtraWordsSceen::OnCloseClick() {
+    if (ScreenState() == UI::EScreenState::OPEN) Hide(true, false);
+}
+
+void UIExtraWordsSceen::OnBeforeHide() {
+    ApplicationController::ExtraWordsManager().UpdateExtraWordsProgress(true);
+    TapFeedback::PlaySound(ESound::popup_disappear);
+    IResourcesPopupScreen::OnBeforeHide();
+}
+
+}  // namespace Vantor::Words

@@ -1,0 +1,25 @@
+#include "gameplay/popups/UIFinishScreenButtonsItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vantor::Words {
+
+void UIFinishScreenButtonsItem::ResetItem(const LevelItemPtr& levelItem, bool isComplete, bool isActive) {
+    UIFinishScreenBaseItem::ResetItem(levelItem, isComplete, isActive);
+    const float scale = isActive ? 1.0f : 0.0f;
+    GetTransform()->SetLocalScale({scale, scale, 1});
+    GetGameObject()->SetActive(isActive);
+}
+
+void UIFinishScreenButtonsItem::SetItem(const LevelItemPtr& levelItem, bool isComplete, Callback callback) {
+    UIFinishScreenBaseItem::SetItem(levelItem, isComplete, callback);
+    GetTransform()->SetLocalScale({0, 0, 1});
+    GetGameObject()->SetActive(true);
+    _sequence = engine::Sequence::Create();
+    _sequence.Append(engine::Tweens::Scale(GetTransform(), {1, 1, 1}, Duration))
+        .AppendCallback([callback] { Call(callback); })
+        .SetTarget(this);
+}
+
+}  // namespace Vantor::Words

@@ -1,0 +1,63 @@
+#pragma once
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/EGameAction.h"
+
+namespace Vantor::Words {
+
+// Flashes a praise label for a streak of new words; text and colour grow with the streak.
+class UIComboWordContainer : public engine::Behaviour {
+public:
+    static constexpr const char* LocalizationKey = "Game_ComboWord_{0}";
+    static constexpr int MaxComboWords = 5;
+
+    // Nothing for a streak of 1 or less.
+    void SetCombo(int value);
+    engine::Color GetColor(int value) const;
+    static std::string GetText(int value);
+    void SetText(const std::string& text);
+    void SetColor(engine::Color color);
+
+    engine::GameObject* Label() const { return _mainGameObject.Get(); }
+    engine::Text* WordText() const { return _wordText.Get(); }
+    engine::Image* BackImage() const { return _backImage.Get(); }
+    engine::CanvasGroup* LabelCanvasGroup() const { return _canvasGroup.Get(); }
+
+    struct Parts {
+        engine::GameObject* root = nullptr;
+        engine::CanvasGroup* canvasGroup = nullptr;
+        engine::Text* wordText = nullptr;
+        engine::Image* backImage = nullptr;
+        std::vector<engine::Color> colors;
+        engine::Vector2 animPosition;
+    };
+    void Setup(const Parts& parts);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnGameEventHandler(EGameAction action, const std::any& data);
+
+    engine::Ref<engine::GameObject> _mainGameObject;
+    engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Text> _wordText;
+    engine::Ref<engine::Image> _backImage;
+    std::vector<engine::Color> _colors;
+    engine::Vector2 _animPosition;
+    engine::Sequence _sequence;
+};
+
+}  // namespace Vantor::Words

@@ -1,0 +1,57 @@
+#include "gameplay/wheel/UISelectableLetterItemPrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/wheel/WheelLook.h"
+
+namespace Vantor::Words {
+
+namespace {
+
+engine::Image* Circle(engine::GameObject* object, engine::Color color) {
+    object->GetRectTransform()->Stretch();
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetShape(engine::Image::Shape::Circle);
+    image->SetColor(color);
+    return image;
+}
+
+}  // namespace
+
+UISelectableLetterItem* UISelectableLetterItemPrefab::Build(engine::Transform* parent) {
+    auto* root = engine::GameObject::CreateUI("UISelectableLetterItem", parent);
+    engine::RectTransform* rect = root->GetRectTransform();
+    rect->SetSizeDelta({WheelLook::kLetterDiameter, WheelLook::kLetterDiameter});
+
+    auto* panel = engine::GameObject::CreateUI("AnimPanel", rect);
+    panel->GetRectTransform()->Stretch();
+    auto* shadow = engine::GameObject::CreateUI("Shadow", panel->GetTransform());
+    Circle(shadow, WheelLook::Hex(0x3D2C5E, 0.18f))->SetRaycastTarget(false);
+    shadow->GetRectTransform()->SetAnchoredPosition({0, -8});
+    auto* body = engine::GameObject::CreateUI("Circle", panel->GetTransform());
+    Circle(body, WheelLook::Cream());
+    auto* back = engine::GameObject::CreateUI("BackActive", panel->GetTransform());
+    engine::Image* backImage = Circle(back, WheelLook::Accent());
+    backImage->SetRaycastTarget(false);
+
+    auto* label = engine::GameObject::CreateUI("Letter", panel->GetTransform());
+    label->GetRectTransform()->Stretch();
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(static_cast<int>(WheelLook::kLetterFontSize));
+    text->SetFontStyle(engine::FontStyle::Bold);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+
+    auto* item = root->AddComponent<UISelectableLetterItem>();
+    item->SetRectTransforms(rect, body->GetRectTransform(), panel->GetRectTransform());
+    item->SetLetterText(text);
+    item->SetBackActiveImage(backImage);
+    item->SetTextColors(engine::Color::White(), WheelLook::Ink());
+    item->SetRaycastRadius(WheelLook::kLetterDiameter / 2);
+    item->SetState(false, false);
+    root->SetBuilder([](engine::Transform* p) { return Build(p)->GetGameObject(); });
+    return item;
+}
+
+}  // namespace Vantor::Words

@@ -1,0 +1,225 @@
+#include "meta/UIChestOpenScreenPrefab.h"
+
+#include "engine/core/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/ui/ScreenTweener.h"
+#include "meta/ChestControllerPrefab.h"
+#include "meta/UIChestOpenScreen.h"
+
+namespace Vantor {
+
+using Words::EInventoryItem;
+
+namespace {
+
+struct LineLook {
+    EInventoryItem item;
+    const char* glyph;
+    engine::Color color;
+};
+
+const engine::Color HintBlue = engine::Color::FromBytes(72, 146, 240);
+
+const LineLook Lines[] = {
+    {EInventoryItem::COINS, "", engine::Color::FromBytes(255, 196, 40)},
+    {EInventoryItem::NO_ADS, "\xE2\x8A\x98", engine::Color::FromBytes(232, 84, 84)},
+    {EInventoryItem::LETTER_NEXT, "A", HintBlue},
+    {EInventoryItem::LETTER_NEXT_ALL_CELLS, "AA", HintBlue},
+    {EInventoryItem::LETTER_RANDOM, "?", HintBlue},
+    {EInventoryItem::LETTER_RANDOM_ALL_CELLS, "??", HintBlue},
+    {EInventoryItem::LETTER_SELECT, "\xE2\x98\x9D", HintBlue},
+    {EInventoryItem::LETTERS_OF_WORDS, "\xE2\x9C\xA6", HintBlue},
+    {EInventoryItem::WORD_NEXT, "W", engine::Color::FromBytes(60, 178, 120)},
+    {EInventoryItem::WORD_RANDOM, "\xE2\x9A\x82", engine::Color::FromBytes(60, 178, 120)},
+    {EInventoryItem::WORD_SELECT, "\xE2\x98\x9E", engine::Color::FromBytes(60, 178, 120)},
+    {EInventoryItem::DAILY_SPIN, "\xE2\x9C\xAA", engine::Color::FromBytes(255, 128, 64)},
+    {EInventoryItem::TOVIN_HINT, "\xE2\x98\xBA", engine::Color::FromBytes(150, 110, 220)},
+};
+
+engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
+                      engine::Color color, bool bold) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    auto* label = go->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    if (bold) label->SetFontStyle(engine::FontStyle::Bold);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
+                        engine::Image::Shape shape, float radius = 0) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta(size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetShape(shape);
+    image->SetCornerRadius(radius);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+UIBaseRewardItem* AddLine(engine::Transform* parent, const LineLook& look) {
+    auto* go = engine::GameObject::CreateUI(Words::ToString(look.item), parent);
+    go->GetRectTransform()->SetSizeDelta({200, 230});
+    auto* element = go->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(200);
+    element->SetPreferredHeight(230);
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    const bool coin = look.item == EInventoryItem::COINS;
+    engine::Image* icon = AddShape(go->GetTransform(), "Icon", {150, 150}, look.color,
+                                   coin ? engine::Image::Shape::Circle : engine::Image::Shape::RoundedRectangle, 36);
+    icon->GetRectTransform()->SetAnchoredPosition({0, 35});
+    if (coin) {
+        AddShape(icon->GetTransform(), "Rim", {104, 104}, engine::Color::FromBytes(240, 160, 20), engine::Image::Shape::Circle);
+    } else {
+        AddText(icon->GetTransform(), "Glyph", look.glyph, 76, engine::Color::White(), true)->GetRectTransform()->Stretch();
+    }
+    engine::Text* value = AddText(go->GetTransform(), "Value", "+0", 56, engine::Color::White(), true);
+    value->GetRectTransform()->SetSizeDelta({200, 70});
+    value->GetRectTransform()->SetAnchoredPosition({0, -80});
+    auto* line = go->AddComponent<UIBaseRewardItem>();
+    line->_object = go;
+    line->_rectTransform = go->GetRectTransform();
+    line->_canvasGroup = group;
+    line->_valueText = value;
+    go->SetActive(false);
+    return line;
+}
+
+engine::Button* AddButton(engine::Transform* parent, const char* name, const std::string& label, engine::Color color,
+                          engine::Vector2 position) {
+    // A darker base under a raised face, so the button looks pressable.
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta({520, 170});
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    auto* base = go->AddComponent<engine::Image>();
+    base->SetShape(engine::Image::Shape::RoundedRectangle);
+    base->SetCornerRadius(80);
+    base->SetColor(engine::Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1));
+    engine::Image* face = AddShape(go->GetTransform(), "Face", {520, 160}, color, engine::Image::Shape::RoundedRectangle, 80);
+    face->GetRectTransform()->SetAnchoredPosition({0, 5});
+    auto* button = go->AddComponent<engine::Button>();
+    button->SetTargetGraphic(base);
+    AddText(face->GetTransform(), "Label", label, 64, engine::Color::White(), true)->GetRectTransform()->Stretch();
+    return button;
+}
+
+}  // namespace
+
+void UIChestOpenScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
+
+engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
+    auto* root = engine::GameObject::CreateUI("UIChestOpenScreen", parent);
+    root->SetActive(false);
+    root->GetRectTransform()->Stretch();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    if (parent) {
+        canvas->SetOverrideSorting(true);
+    } else {
+        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    }
+    canvas->SetSortingOrder(SortingOrder);
+
+    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
+    main->GetRectTransform()->Stretch();
+    auto* mainGroup = main->AddComponent<engine::CanvasGroup>();
+    auto* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, engine::Color(0.08f, 0.05f, 0.12f, 0), engine::Image::Shape::Rectangle);
+    fade->GetRectTransform()->Stretch();
+    fade->SetRaycastTarget(true);
+
+    auto* panel = engine::GameObject::CreateUI("Panel", main->GetTransform());
+    engine::RectTransform* panelRect = panel->GetRectTransform();
+    panelRect->SetSizeDelta({1080, 1500});
+
+    engine::Text* title = AddText(panel->GetTransform(), "Title", LocalizationManager::GetLocalization("WinRewardTitle"),
+                                  96, engine::Color::FromBytes(255, 236, 170), true);
+    title->GetRectTransform()->SetSizeDelta({900, 140});
+    title->GetRectTransform()->SetAnchoredPosition({0, 620});
+
+    auto* effects = engine::GameObject::CreateUI("Effects", panel->GetTransform());
+    effects->GetRectTransform()->SetAnchoredPosition({0, 230});
+    auto* effectsGroup = effects->AddComponent<engine::CanvasGroup>();
+    AddShape(effects->GetTransform(), "GlowOuter", {820, 820}, engine::Color(1, 0.78f, 0.3f, 0.28f), engine::Image::Shape::Circle);
+    AddShape(effects->GetTransform(), "GlowInner", {560, 560}, engine::Color(1, 0.86f, 0.45f, 0.45f), engine::Image::Shape::Circle);
+
+    engine::GameObject* chest = ChestControllerPrefab::Build(panel->GetTransform());
+    chest->GetRectTransform()->SetAnchoredPosition({0, 230});
+
+    auto* rewards = engine::GameObject::CreateUI("Rewards", panel->GetTransform());
+    rewards->GetRectTransform()->SetSizeDelta({1000, 240});
+    rewards->GetRectTransform()->SetAnchoredPosition({0, -170});
+    auto* rewardsGroup = rewards->AddComponent<engine::CanvasGroup>();
+    auto* layout = rewards->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(24);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+
+    engine::Button* x2 = AddButton(panel->GetTransform(), "X2Button", LocalizationManager::GetLocalization("Button_Double"),
+                                   engine::Color::FromBytes(76, 186, 96), {0, -400});
+    engine::Button* claim = AddButton(panel->GetTransform(), "ClaimButton", LocalizationManager::GetLocalization("Button_Claim"),
+                                      engine::Color::FromBytes(255, 140, 50), {0, -600});
+
+    auto* closeObject = engine::GameObject::CreateUI("Close", panel->GetTransform());
+    closeObject->GetRectTransform()->SetSizeDelta({120, 120});
+    closeObject->GetRectTransform()->SetAnchoredPosition({440, 640});
+    auto* closeImage = closeObject->AddComponent<engine::Image>();
+    closeImage->SetShape(engine::Image::Shape::Circle);
+    closeImage->SetColor(engine::Color(1, 1, 1, 0.2f));
+    auto* close = closeObject->AddComponent<engine::Button>();
+    close->SetTargetGraphic(closeImage);
+    AddText(closeObject->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true)->GetRectTransform()->Stretch();
+
+    auto* tweener = root->AddComponent<UI::ScreenTweener>();
+    tweener->Setup(panelRect,
+                   {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
+                    {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
+                   {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
+                    {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+
+    auto* popup = root->AddComponent<UIChestOpenScreen>();
+    popup->SetMainGameObject(main);
+    popup->SetMainCanvas(canvas);
+    popup->SetMainCanvasGroup(mainGroup);
+    popup->SetScreenTweener(tweener);
+    popup->SetFadeImage(fade);
+    popup->AddCloseButton(close);
+    popup->SetDisableAdsBanner(true);
+    popup->_claimButton = claim;
+    popup->_claimButtonRect = claim->GetGameObject()->GetRectTransform();
+    popup->_x2Button = x2;
+    popup->_x2ButtonRect = x2->GetGameObject()->GetRectTransform();
+    popup->_chestController = chest->GetComponent<ChestController>();
+    popup->_rewardsPanel = rewards;
+    popup->_rewardsPanelGroup = rewardsGroup;
+    popup->_effectsPanel = effects;
+    popup->_effectsPanelGroup = effectsGroup;
+    for (const auto& look : Lines) popup->_rewardItems[look.item] = AddLine(rewards->GetTransform(), look);
+    root->SetActive(true);
+    return root;
+}
+
+engine::GameObject* UIChestOpenScreenPrefab::BuildWrapper(engine::Transform* parent) {
+    if (!engine::Prefabs::Has(Path)) Register();
+    auto* wrapper = engine::GameObject::CreateUI("UIChestOpenScreen (wrapper)", parent);
+    wrapper->GetRectTransform()->Stretch();
+    wrapper->SetActive(false);  // the path is set before the wrapper wakes
+    wrapper->AddComponent<UIChestOpenScreen>()->SetResourcesPath(Path);
+    wrapper->SetActive(true);
+    return wrapper;
+}
+
+}  // namespace Vantor

@@ -1,0 +1,28 @@
+#pragma once
+// The advertising config: the mediation service's application key, and the one-time start of
+// advertising.
+#include <string>
+
+#include "foundation/IProjectConfigs.h"
+
+namespace Vantor::Ads {
+
+class AdsConfigs : public IProjectConfigsT<AdsConfigs> {
+public:
+    struct Keys {
+        std::string _appodealApp;
+    };
+
+    const Keys& keys() const { return _androidKeys; }
+    void SetKeys(Keys keys) { _androidKeys = std::move(keys); }
+
+    // Starts advertising once. No mediation adapter is part of this build, so after the log line
+    // no service is connected and every advertisement stays unavailable.
+    void Initialize();
+
+private:
+    Keys _iosKeys;
+    Keys _androidKeys;
+};
+
+}  // namespace Vantor::Ads

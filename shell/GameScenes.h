@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vantor {
+
+// Registers the game's five scenes with their builders, and the window templates they use.
+// Call once per engine run before the first scene loads.
+void RegisterGameScenes();
+
+}  // namespace Vantor

@@ -1,0 +1,33 @@
+#include "shell/MenuScenePrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "foundation/SoundManager.h"
+#include "foundation/ui/UIMessageMiniScreenPrefab.h"
+#include "services/AdsConfigs.h"
+#include "shell/ApplicationController.h"
+#include "shell/ShellUI.h"
+#include "shell/UILoseProgressScreenPrefab.h"
+#include "shell/UIMenuScreenPrefab.h"
+#include "shell/UISettingsScreenPrefab.h"
+
+namespace Vantor::Screens {
+
+void MenuScenePrefab::BuildEmptyScene() { ShellUI::SceneCamera(); }
+
+void MenuScenePrefab::BuildMenuScene() {
+    auto* controllerObject = engine::GameObject::Create("ApplicationController");
+    controllerObject->SetActive(false);
+    controllerObject->AddComponent<ApplicationController>()->SetAdsConfigs(std::make_shared<Ads::AdsConfigs>());
+    controllerObject->SetActive(true);
+    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    ShellUI::SceneCamera();
+    engine::Transform* canvas = ShellUI::SceneCanvas("Canvas");
+    ShellUI::Panel(canvas, "Background", {0, 0}, {1400, 2400}, ShellUI::Background, 0)->SetRaycastTarget(false);
+    UIMenuScreenPrefab::Build(canvas);
+    UISettingsScreenPrefab::BuildWrapper(canvas);
+    UILoseProgressScreenPrefab::BuildWrapper(canvas);
+    UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
+    ShellUI::EnsureCurtain();
+}
+
+}  // namespace Vantor::Screens

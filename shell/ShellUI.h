@@ -1,0 +1,86 @@
+#pragma once
+// Builders shared by the shell's window templates: the palette, labels, pressable buttons and
+// the frame of a popup (backdrop, panel, title, close button, show/hide keyframes).
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/ScreenTweener.h"
+
+namespace Vantor::Screens {
+
+class ShellUI {
+public:
+    static constexpr engine::Color Background = engine::Color::FromBytes(255, 236, 204);
+    static constexpr engine::Color Ink = engine::Color::FromBytes(84, 52, 34);
+    static constexpr engine::Color Primary = engine::Color::FromBytes(240, 122, 58);
+    static constexpr engine::Color Secondary = engine::Color::FromBytes(72, 166, 150);
+    static constexpr engine::Color Accent = engine::Color::FromBytes(250, 196, 72);
+    static constexpr engine::Color PanelColor = engine::Color::FromBytes(255, 248, 236);
+    static constexpr engine::Color Muted = engine::Color::FromBytes(196, 178, 160);
+
+    // Scene roots: the main camera over the warm background, a canvas scaled from 1080x1920, and
+    // the scene-switch curtain (made once, then kept across scenes).
+    static void SceneCamera();
+    static engine::Transform* SceneCanvas(const char* name);
+    static void EnsureCurtain();
+
+    static engine::GameObject* Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size);
+    static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                               engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
+                               bool bold = false);
+    static engine::Image* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 position,
+                                engine::Vector2 size, engine::Color color, float cornerRadius);
+    // A rounded button with a darker rim below it, so it reads as pressable; the label is its child "Label".
+    static engine::Button* TextButton(engine::Transform* parent, const std::string& name, const std::string& text,
+                                      engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                      int fontSize = 60);
+    static engine::Text* ButtonLabel(engine::Button* button);
+    // The text shows the translation of `key`, refreshed when it starts.
+    static engine::Text* Localize(engine::Text* text, std::string_view key);
+
+    // A wrapped paragraph in the middle of a popup panel.
+    static engine::Text* Message(engine::Transform* panel, engine::Vector2 position);
+
+    // A scene's light placeholder of a lazily built popup.
+    template <typename P>
+    static engine::GameObject* Wrapper(engine::Transform* parent, const std::string& name, const std::string& path) {
+        auto* wrapper = engine::GameObject::CreateUI(name, parent);
+        wrapper->GetRectTransform()->Stretch();
+        wrapper->SetActive(false);  // the path is set before the wrapper wakes
+        wrapper->template AddComponent<P>()->SetResourcesPath(path);
+        wrapper->SetActive(true);
+        return wrapper;
+    }
+
+    struct PopupFrame {
+        engine::GameObject* root = nullptr;  // inactive until the popup component is wired
+        engine::GameObject* main = nullptr;
+        engine::CanvasGroup* group = nullptr;
+        engine::Image* fade = nullptr;
+        engine::RectTransform* panel = nullptr;
+        engine::Button* close = nullptr;
+        UI::ScreenTweener* tweener = nullptr;
+    };
+    // A popup root under `parent` with its own sorting order, a dimmed backdrop and a centred panel.
+    static PopupFrame BuildPopupFrame(engine::Transform* parent, const std::string& name, const std::string& title,
+                                      engine::Vector2 panelSize, int sortingOrder);
+    // Wires the frame into a popup component the way a window template does.
+    template <typename P>
+    static P* AttachPopup(const PopupFrame& frame) {
+        P* popup = frame.root->template AddComponent<P>();
+        popup->SetMainGameObject(frame.main);
+        popup->SetMainCanvasGroup(frame.group);
+        popup->SetScreenTweener(frame.tweener);
+        popup->SetFadeImage(frame.fade);
+        if (frame.close) popup->AddCloseButton(frame.close);
+        return popup;
+    }
+};
+
+}  // namespace Vantor::Screens

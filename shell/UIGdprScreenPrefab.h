@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/GameObject.h"
+
+namespace Vantor::Screens {
+
+// The window template of UIGdprScreen and the light wrapper a scene holds.
+class UIGdprScreenPrefab {
+public:
+    static constexpr const char* Path = "Screens/UIGdprScreen";
+    static constexpr int SortingOrder = 450;
+
+    static void Register();
+    static engine::GameObject* Build(engine::Transform* parent);
+    static engine::GameObject* BuildWrapper(engine::Transform* parent);
+};
+
+}  // namespace Vantor::Screens

@@ -1,0 +1,1 @@
+#include "shell/map/LevelsMapItemPrefab.h"

@@ -1,0 +1,63 @@
+#include "shell/map/MapScenePrefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "foundation/ui/UIMessageMiniScreenPrefab.h"
+#include "shell/ShellUI.h"
+#include "shell/UISettingsScreenPrefab.h"
+#include "shell/map/LevelsMapChunkArtPrefab.h"
+#include "shell/map/UICloudScrollerPrefab.h"
+#include "shell/map/UILevelsMap.h"
+#include "shell/map/UILevelsMapMenuPrefab.h"
+#include "shell/map/UILevelsMapScroller.h"
+#include "shell/map/UILevelsMapScrollerPrefab.h"
+
+namespace Vantor::Screens::LevelsMap {
+
+namespace {
+const engine::Color Sky = engine::Color::FromBytes(168, 218, 220);
+}
+
+void RegisterMapPrefabs() {
+    UILevelsMapScrollerPrefab::Register();
+    LevelsMapChunkArtPrefab::Register();
+    if (!engine::Prefabs::Has(UI::UIMessageMiniScreenPrefab::Path)) UI::UIMessageMiniScreenPrefab::Register();
+    if (!engine::Prefabs::Has(UISettingsScreenPrefab::Path)) UISettingsScreenPrefab::Register();
+}
+
+void BuildMapScene() {
+    RegisterMapPrefabs();
+
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Sky);
+
+    auto* root = engine::GameObject::CreateUI("Canvas");
+    root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    engine::Transform* canvas = root->GetTransform();
+
+    auto* sky = engine::GameObject::CreateUI("Sky", canvas);
+    sky->GetRectTransform()->Stretch();
+    auto* skyImage = sky->AddComponent<engine::Image>();
+    skyImage->SetColor(Sky);
+    skyImage->SetRaycastTarget(false);
+
+    auto* mapObject = engine::GameObject::CreateUI("UILevelsMap", canvas);
+    mapObject->GetRectTransform()->Stretch();
+    auto* scroller = UILevelsMapScrollerPrefab::Build(mapObject->GetTransform());
+    mapObject->AddComponent<UILevelsMap>()->SetScrollView(scroller);
+    engine::ScrollRect* scrollView = scroller->GetComponentInChildren<engine::ScrollRect>();
+    UICloudScrollerPrefab::Build(canvas, scrollView);
+    UILevelsMapMenuPrefab::Build(canvas);
+    UISettingsScreenPrefab::BuildWrapper(canvas);
+    UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
+    ShellUI::EnsureCurtain();
+}
+
+}  // namespace Vantor::Screens::LevelsMap

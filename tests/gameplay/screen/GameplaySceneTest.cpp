@@ -1,0 +1,106 @@
+#include <cstdlib>
+
+#include "ScreenWorld.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "gameplay/SelectorLettersController.h"
+#include "gameplay/UIBaseWordsGrid.h"
+#include "gameplay/UISelectableLettersContainer.h"
+#include "gameplay/screen/GameplayScenePrefab.h"
+#include "gameplay/screen/GameplayUIManager.h"
+#include "gameplay/screen/UIHintNextLetterButton.h"
+#include "foundation/TutorialData.h"
+#include "gameplay/screen/UITopBarManager.h"
+#include "gameplay/wheel/UISelectableLetterItem.h"
+
+using namespace Vantor;
+using namespace Vantor::Words;
+
+namespace {
+
+class GameplaySceneTest : public ScreenTesting::ScreenTest {
+protected:
+    // A level of the English DEFAULT balance, opened the way the shell opens it.
+    LevelItemPtr LoadLevel(const std::string& id) {
+        LevelItemPtr level = OpenLevel(id);
+        engine::SceneManager::Register("L22_Gameplay", 22, [](engine::Scene) { BuildGameplayScene(); });
+        engine::SceneManager::LoadSceneAsync("L22_Gameplay", engine::LoadSceneMode::Single);
+        for (int frame = 0; frame < 600 && actions.Count(EGameAction::Level_Start) == 0; ++frame) world.Step();
+        world.Advance(1.5);  // the letters fly in
+        return level;
+    }
+
+    // Drags the finger over the wheel letters of the word, in its order.
+    void DragWord(const std::u32string& word) {
+        std::vector<engine::Vector2> points;
+        for (ILetterObject* letter : UISelectableLettersContainer::Instance()->LettersForWord(word)) {
+            auto* item = dynamic_cast<UISelectableLetterItem*>(letter);
+            points.push_back(engine::RectTransformUtility::ScreenCenter(item->GetRectTransform()));
+        }
+        ASSERT_EQ(points.size(), word.size());
+        world.Drag(points);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameplaySceneTest, AWordDraggedOverTheWheelOpensOnTheGrid) {
+    const LevelItemPtr level = LoadLevel("1_1");
+    ASSERT_EQ(actions.LastData<LevelItemPtr>(EGameAction::Level_Start), level);
+    SelectorLettersController* hub = SelectorLettersController::Instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->CurrentWordsGrid(), nullptr);
+    ASSERT_NE(GameplayUIManager::Instance(), nullptr);
+    EXPECT_EQ(Screens::TopBar::UITopBarManager::Instance()->LevelValue(), std::to_string(level->LevelUID));
+    EXPECT_FALSE(hub->IsPaused());
+
+    const std::u32string word = level->Words.front();
+    EXPECT_FALSE(hub->CurrentWordsGrid()->IsCompletedWord(word));
+    DragWord(word);
+    world.Advance(2);
+    EXPECT_TRUE(hub->IsWordCompleted(word));
+    EXPECT_TRUE(hub->CurrentWordsGrid()->IsCompletedWord(word));
+    EXPECT_EQ(actions.Count(EGameAction::WordSolved), 1);
+}
+
+TEST_F(GameplaySceneTest, TheSceneDrawsTheLevelOverTheCalmBackground) {
+    if (!world.UseOffscreenRenderer(540, 960)) GTEST_SKIP() << "no offscreen renderer";
+    LoadLevel("1_3");
+    world.Step();
+    const std::vector<std::uint8_t> rgb = world.GetRenderer().ReadPixelsRgb(nullptr);
+    ASSERT_EQ(rgb.size(), 540u * 960u * 3u);
+    if (const char* dir = std::getenv("PELLOW_SCREENSHOT_DIR"))
+        engine::ImageFile::SavePngRgb(std::string(dir) + "/gameplay.png", 540, 960, rgb);
+    // Bottom-left corner: the background; the picture as a whole is far from one flat colour.
+    auto pixel = [&](int x, int y) { return &rgb[(size_t(y) * 540 + size_t(x)) * 3]; };
+    const std::uint8_t* corner = pixel(4, 955);
+    const engine::Color background = GameplayScenePrefab::BackgroundColor();
+    EXPECT_NEAR(corner[0], background.r * 255, 8);
+    EXPECT_NEAR(corner[1], background.g * 255, 8);
+    EXPECT_NEAR(corner[2], background.b * 255, 8);
+    int different = 0;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3 * 97)
+        different += std::abs(int(rgb[i]) - corner[0]) + std::abs(int(rgb[i + 1]) - corner[1]) > 40 ? 1 : 0;
+    EXPECT_GT(different, int(rgb.size() / (3 * 97) / 5));
+}
+
+TEST_F(GameplaySceneTest, TheNextLetterButtonSpendsAnOwnedHintAndOpensALetter) {
+    LoadLevel("1_3");
+    SelectorLettersController* hub = SelectorLettersController::Instance();
+    auto* button = engine::Object::FindObjectOfType<UIHintNextLetterButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->HintState(), EHintState::HAS_COUNT);
+    const int owned = button->GetCount();
+    const int coins = ApplicationController::PlayerDataManager().CoinsCount();
+    const auto before = hub->GetCurrentWordsStatus();
+    TutorialData::FinishTutorialStep(ETutorialStep::FirstHint);  // no first-hint narrative
+
+    world.Tap(button->GetGameObject());
+    world.Advance(3);
+    EXPECT_EQ(button->GetCount(), owned - 1);
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins);
+    EXPECT_NE(hub->GetCurrentWordsStatus(), before);
+    EXPECT_FALSE(hub->IsPaused());
+}

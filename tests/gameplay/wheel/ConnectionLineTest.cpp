@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WheelWorld.h"
+#include "engine/core/Engine.h"
+
+using namespace Vantor;
+using namespace Vantor::Words;
+using Vantor::Testing::WheelWorld;
+
+namespace {
+
+// What the line reported, as the hub hears it: "+A" added, "-C" taken back, "start", "end".
+struct LineLog {
+    std::vector<std::string> events;
+
+    void Listen(LetterConnectionController* line) {
+        line->onNewLetterSelected.Add([this](ILetterObject* l) { events.push_back("+" + UnicodeText::ToUtf8(l->Letter())); });
+        line->onLetterRemoved.Add([this](ILetterObject* l) { events.push_back("-" + UnicodeText::ToUtf8(l->Letter())); });
+        line->onLineStartSelected.Add([this] { events.push_back("start"); });
+        line->onLineEndSelected.Add([this] { events.push_back("end"); });
+    }
+};
+
+using Events = std::vector<std::string>;
+
+class ConnectionLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.MakeWheel(U"CATS");
+        log.Listen(world.line);
+    }
+
+    // Points of the line in screen pixels (the wheel sits at the screen's centre).
+    std::vector<engine::Vector2> LineOnScreen() const {
+        std::vector<engine::Vector2> points;
+        for (const engine::Vector2 p : world.line->LineRenderer()->Points()) points.push_back(p + WheelWorld::Centre);
+        return points;
+    }
+
+    void ExpectLine(const std::vector<engine::Vector2>& expected) const {
+        const auto points = LineOnScreen();
+        ASSERT_EQ(points.size(), expected.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_NEAR(points[i].x, expected[i].x, 0.05) << i;
+            EXPECT_NEAR(points[i].y, expected[i].y, 0.05) << i;
+        }
+    }
+
+    WheelWorld world;
+    LineLog log;
+};
+
+}  // namespace
+
+TEST_F(ConnectionLineTest, ADragSelectsLettersInOrderAndTheReleaseReportsTheWord) {
+    world.Drag({world.At(U'C'), world.At(U'A'), world.At(U'T')});
+    EXPECT_EQ(log.events, (Events{"start", "+C", "+A", "+T", "end"}));
+    EXPECT_EQ(world.SoundNames(), (std::vector<std::string>{"letter_select_1", "letter_select_2", "letter_select_3"}));
+    EXPECT_FALSE(world.line->HaveSelectedLetters());
+    for (auto* item : world.wheel->LettersItems()) EXPECT_FALSE(item->IsSelected());
+    // The line stays until the word is cleared.
+    EXPECT_EQ(world.line->LineRenderer()->Points().size(), 4u);
+    world.line->ResetLine();
+    EXPECT_TRUE(world.line->LineRenderer()->Points().empty());
+    EXPECT_FALSE(world.line->LineRenderer()->Enabled());
+    EXPECT_EQ(world.line->LastPoint(), -1);
+}
+
+TEST_F(ConnectionLineTest, GoingBackOntoThePreviousLetterTakesTheLastOneBack) {
+    world.PointerDown(world.At(U'C'));
+    world.PointerMove(world.At(U'A'));
+    world.PointerMove(world.At(U'T'));
+    ExpectLine({world.At(U'C'), world.At(U'A'), world.At(U'T'), world.At(U'T')});
+    world.PointerMove(world.At(U'A'));
+    EXPECT_EQ(log.events, (Events{"start", "+C", "+A", "+T", "-T"}));
+    ExpectLine({world.At(U'C'), world.At(U'A'), world.At(U'A')});
+    EXPECT_FALSE(world.Item(U'T')->IsSelected());
+    EXPECT_TRUE(world.Item(U'A')->IsSelected());
+    world.PointerMove(world.At(U'C'));
+    EXPECT_EQ(log.events.back(), "-A");
+    ExpectLine({world.At(U'C'), world.At(U'C')});
+    EXPECT_EQ(world.SoundNames(), (std::vector<std::string>{"letter_select_1", "letter_select_2", "letter_select_3",
+                                                            "letter_select_2", "letter_select_1"}));
+    world.PointerUp(world.At(U'C'));
+    EXPECT_EQ(log.events.back(), "end");
+}
+
+TEST_F(ConnectionLineTest, ASelectedLetterOtherThanThePreviousOneIsNotTakenAgain) {
+    world.PointerDown(world.At(U'C'));
+    world.PointerMove(world.At(U'C') + engine::Vector2{20, 0});  // still on C
+    world.PointerMove(world.At(U'A'));
+    world.PointerMove(world.At(U'T'));
+    world.PointerMove(world.At(U'C'));
+    world.PointerMove(world.At(U'S'));
+    EXPECT_EQ(log.events, (Events{"start", "+C", "+A", "+T", "+S"}));
+    EXPECT_EQ(world.line->SelectedLetters().size(), 4u);
+}
+
+TEST_F(ConnectionLineTest, TheLineEndFollowsTheFingerAndAReleaseAwayFromLettersEndsTheDrag) {
+    world.PointerDown(world.At(U'C'));
+    const engine::Vector2 between = WheelWorld::Centre + engine::Vector2{10, 15};
+    world.PointerMove(between);
+    ExpectLine({world.At(U'C'), between});
+    const engine::Vector3 marker = world.line->RaycasterTransform()->Position();
+    EXPECT_NEAR(marker.x, between.x, 0.05);
+    EXPECT_NEAR(marker.y, between.y, 0.05);
+    world.PointerMove(between + engine::Vector2{0, 30});
+    ExpectLine({world.At(U'C'), between + engine::Vector2{0, 30}});
+    world.PointerUp(WheelWorld::Centre + engine::Vector2{0, 600});
+    EXPECT_EQ(log.events, (Events{"start", "+C", "end"}));
+}
+
+TEST_F(ConnectionLineTest, APressOnALetterStartsTheWordAtOnceAndAMouseHoverSelectsNothing) {
+    int firstDown = 0;
+    world.Item(U'A')->onFirstLetterPointerDown.Add([&] { ++firstDown; });
+    world.PointerMove(world.At(U'C'));  // hover, no press
+    world.PointerMove(world.At(U'T'));
+    EXPECT_TRUE(log.events.empty());
+    world.PointerDown(world.At(U'A'));
+    EXPECT_EQ(firstDown, 1);
+    EXPECT_EQ(log.events, (Events{"start", "+A"}));
+    world.PointerUp(world.At(U'A'));
+    EXPECT_EQ(log.events, (Events{"start", "+A", "end"}));
+}
+
+TEST_F(ConnectionLineTest, PausedInputIgnoresDragsUntilResumed) {
+    world.line->SetIsPaused(true);
+    EXPECT_FALSE(world.line->Enabled());
+    world.Drag({world.At(U'C'), world.At(U'A')});
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_FALSE(world.line->LineRenderer()->Enabled());
+    EXPECT_TRUE(world.SoundNames().empty());
+    world.line->SetIsPaused(false);
+    world.Drag({world.At(U'C'), world.At(U'A')});
+    EXPECT_EQ(log.events, (Events{"start", "+C", "+A", "end"}));
+}
+
+TEST_F(ConnectionLineTest, APauseInTheMiddleOfADragDropsItsSelectionAndLine) {
+    world.PointerDown(world.At(U'C'));
+    world.PointerMove(world.At(U'A'));
+    world.line->SetIsPaused(true);
+    EXPECT_FALSE(world.line->HaveSelectedLetters());
+    EXPECT_FALSE(world.Item(U'C')->IsSelected());
+    EXPECT_TRUE(world.line->LineRenderer()->Points().empty());
+    world.PointerUp(world.At(U'A'));
+    world.line->SetIsPaused(false);
+    world.Drag({world.At(U'T')});
+    EXPECT_EQ(log.events, (Events{"start", "+C", "+A", "start", "+T", "end"}));
+}
+
+TEST(ConnectionLineTicksTest, TheTickRisesWithTheCountUpToTenThenStaysPlain) {
+    WheelWorld world;
+    world.MakeWheel(U"ABCDEFGHIJK", 420);
+    for (auto* item : world.wheel->LettersItems()) world.line->OnLetterPointerEnter(item);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 10; ++i) expected.push_back("letter_select_" + std::to_string(i));
+    expected.push_back("letter_select");
+    EXPECT_EQ(world.SoundNames(), expected);
+    EXPECT_EQ(world.line->LineRenderer()->Points().size(), 12u);
+    EXPECT_EQ(world.line->LastPoint(), 11);
+}
+
+TEST(ConnectionLineAppTest, AnApplicationPauseEndsTheDrag) {
+    WheelWorld world;
+    world.MakeWheel(U"CAT");
+    LineLog log;
+    log.Listen(world.line);
+    world.PointerDown(world.At(U'C'));
+    engine::Engine::SendApplicationPause(true);
+    EXPECT_EQ(log.events, (Events{"start", "+C", "end"}));
+    EXPECT_FALSE(world.line->HaveSelectedLetters());
+}

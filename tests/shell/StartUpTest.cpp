@@ -1,0 +1,163 @@
+// The application controller's start-up, its cloud reconcile and the level launch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "ShellWorld.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "puzzle/LevelItemExtensions.h"
+#include "puzzle/SimpleLevelsManager.h"
+#include "services/LocalCloudSaveWrapper.h"
+#include "services/RemoteConfigController.h"
+#include "shell/AppDataManager.h"
+#include "shell/ApplicationController.h"
+#include "shell/CrossSceneController.h"
+
+using namespace Vantor;
+using Vantor::Analytics::EAnalyticsEvent;
+using Vantor::Testing::ShellWorld;
+
+namespace {
+
+std::string Id(const Words::LevelItemPtr& level) {
+    return level ? Words::LevelItemExtensions::LevelIndexString(*level) : "none";
+}
+
+std::size_t IndexOf(const std::vector<EGameAction>& actions, EGameAction action) {
+    return static_cast<std::size_t>(std::find(actions.begin(), actions.end(), action) - actions.begin());
+}
+
+std::string CloudRecord() {
+    std::ifstream file(engine::Application::PersistentDataPath() / CloudSaves::LocalCloudSaveWrapper::FileName);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteCloudRecord(const std::string& text) {
+    std::ofstream(engine::Application::PersistentDataPath() / CloudSaves::LocalCloudSaveWrapper::FileName) << text;
+}
+
+}  // namespace
+
+TEST(StartUpTest, AColdStartRunsTheSequenceOnceAndTheOpenGameBookkeepingLast) {
+    ShellWorld world;
+    world.EnterMenu();
+    ApplicationController* controller = ApplicationController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(ApplicationController::IsFirstSession());
+
+    // Build check first (FirstAppLaunch), wallet in the state steps, open-game actions last.
+    const auto actions = world.actions->Actions();
+    const std::size_t coins = IndexOf(actions, EGameAction::AddCoins);
+    const std::size_t open = IndexOf(actions, EGameAction::App_Open);
+    ASSERT_LT(coins, actions.size());
+    EXPECT_LT(coins, open);
+    EXPECT_LT(open, IndexOf(actions, EGameAction::OpenGameInNewDay));
+    EXPECT_LT(IndexOf(actions, EGameAction::OpenGameInNewDay), IndexOf(actions, EGameAction::OpenGameInDiffDay));
+    EXPECT_LT(IndexOf(actions, EGameAction::OpenGameInDiffDay), IndexOf(actions, EGameAction::App_Start));
+    ASSERT_NE(world.analytics->Last(EAnalyticsEvent::FirstAppLaunch), nullptr);
+    ASSERT_NE(world.analytics->Last(EAnalyticsEvent::AppLaunchInDay), nullptr);
+    EXPECT_LT(world.analytics->Last(EAnalyticsEvent::FirstAppLaunch), world.analytics->Last(EAnalyticsEvent::AppLaunchInDay));
+
+    EXPECT_EQ(ApplicationController::CurrentLevelsManager(), ApplicationController::SimpleLevelsManager());
+    EXPECT_EQ(Id(ApplicationController::CurrentLevel()), "1_1");
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 200);
+    EXPECT_TRUE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::install_time));
+    EXPECT_EQ(AppDataManager::BuildVersions(), std::vector<std::string>{engine::Application::Version()});
+    // The remote values' loaded event goes out now, or when they arrive.
+    if (RemoteConfigs::RemoteConfigController::IsRemoteLoaded()) {
+        EXPECT_NE(world.analytics->Last(EAnalyticsEvent::FirebaseRemoteConfigLoaded), nullptr);
+    } else {
+        EXPECT_TRUE(RemoteConfigs::RemoteConfigController::SendLoadedEventOnLoad());
+    }
+    // No cloud record yet: the local first level is written to the cloud.
+    EXPECT_NE(CloudRecord().find("\"level_uid\":1"), std::string::npos);
+
+    // Entering the menu again meets a copy of the controller, which removes itself; the live one
+    // runs nothing again.
+    world.actions->Clear();
+    world.EnterMenu();
+    EXPECT_EQ(ApplicationController::Instance(), controller);
+    EXPECT_EQ(world.actions->Count(EGameAction::App_Open), 0);
+    EXPECT_EQ(world.actions->Count(EGameAction::AddCoins), 0);
+    EXPECT_EQ(world.actions->Count(EGameAction::App_Start), 1);
+}
+
+TEST(StartUpTest, TheCloudLevelOpensTheLevelsUpToItOnlyWhenItIsKnownAndAhead) {
+    struct Case {
+        const char* record;
+        int expectedUid;
+    };
+    for (const Case& c : {Case{R"({"level_uid":5})", 5}, Case{R"({"level_uid":99999})", 1}, Case{R"({"level_uid":1})", 1}}) {
+        SCOPED_TRACE(c.record);
+        ShellWorld world;
+        WriteCloudRecord(c.record);
+        world.EnterMenu();
+        const auto first = ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->LevelUID, c.expectedUid);
+        if (c.expectedUid == 5) {
+            // Saved as the current level, and every level before it is completed.
+            EXPECT_EQ(Id(ApplicationController::CurrentLevel()), Id(first));
+            EXPECT_TRUE(ApplicationController::SimpleLevelsManager()->GetLevelItem(4)->IsCompleted());
+        }
+    }
+}
+
+TEST(StartUpTest, ALaunchSkipsLevelsThatCannotBePlayedWithTheirRewardAndIsAnnouncedEvenWhenRefused) {
+    ShellWorld world;
+    world.EnterMenu();
+    auto* manager = ApplicationController::SimpleLevelsManager();
+    std::vector<std::string> launched;
+    ApplicationController::onLoadLevel.Add([&](const Words::LevelItemPtr& level) { launched.push_back(Id(level)); });
+
+    // A playable level grants nothing and changes no state.
+    const int coins = ApplicationController::PlayerDataManager().CoinsCount();
+    ApplicationController::OpenGameScreen(manager->GetLevelItem("1_1"));
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins);
+    EXPECT_EQ(Id(CrossSceneController::LevelItem()), "1_1");
+    EXPECT_TRUE(ScenesController::IsLoading());
+
+    // Refused while the first switch runs: announced, but not made current.
+    ApplicationController::OpenGameScreen(manager->GetLevelItem("1_3"));
+    EXPECT_EQ(launched, (std::vector<std::string>{"1_1", "1_3"}));
+    EXPECT_EQ(Id(CrossSceneController::LevelItem()), "1_1");
+    world.FinishSwitch();
+    EXPECT_EQ(world.ActiveScene(), GameConstants::Scene_GamePlay);
+
+    // An empty level in the middle of a location completes with its coins; the next one opens.
+    const auto broken = manager->GetLevelItem("1_2");
+    broken->Words.clear();
+    ApplicationController::OpenGameScreen(broken);
+    EXPECT_TRUE(broken->IsCompleted());
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins + broken->Gold);
+    EXPECT_EQ(world.actions->Count(EGameAction::Level_Rewarded), 1);
+    EXPECT_EQ(launched.back(), "1_3");
+    EXPECT_EQ(Id(CrossSceneController::LevelItem()), "1_3");
+    world.FinishSwitch();
+}
+
+TEST(StartUpTest, TheGameGoesFromTheLoadingSceneThroughEverySceneAndBackKeepingOneController) {
+    ShellWorld world;
+    engine::SceneManager::LoadScene(GameConstants::Scene_Loading);
+    world.Advance(3.5);
+    ASSERT_EQ(world.ActiveScene(), GameConstants::Scene_Menu);
+    ApplicationController* controller = ApplicationController::Instance();
+    ASSERT_NE(controller, nullptr);
+
+    const auto go = [&](void (*load)(bool), std::string_view scene) {
+        load(true);
+        world.FinishSwitch();
+        EXPECT_EQ(world.ActiveScene(), scene);
+        EXPECT_EQ(ApplicationController::Instance(), controller);
+    };
+    go(&ScenesController::LoadMap, GameConstants::Scene_Map);
+    go(&ScenesController::LoadMenu, GameConstants::Scene_Menu);
+    ApplicationController::OpenGameScreen(ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem());
+    world.FinishSwitch();
+    EXPECT_EQ(world.ActiveScene(), GameConstants::Scene_GamePlay);
+    go(&ScenesController::LoadMenu, GameConstants::Scene_Menu);
+    EXPECT_EQ(world.actions->Count(EGameAction::App_Start), 3);
+}
