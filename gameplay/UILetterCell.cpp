@@ -320,56 +320,47 @@ void UILetterCell::OnSweetLetterButtonClick() {
 }
 
 void UILetterCell::Show(float delay, std::function<void()> callback) {
-    StopSequence(_showHideSequence);
-    auto sequence = engine::Sequence::Create();
-    if (delay > 0) sequence.AppendInterval(delay);
-    sequence.AppendInterval(kShowHideTime);
-    const float start = delay > 0 ? delay : 0.0f;
-    if (engine::RectTransform* panel = _parts.animPanel) {
-        sequence.Insert(start, engine::Tweens::Scale(panel, 1.0f, kShowHideTime));
-        sequence.Insert(start, engine::Tweens::AnchorMin(panel, {0, 0}, kShowHideTime));
-        sequence.Insert(start, engine::Tweens::AnchorMax(panel, {1, 1}, kShowHideTime));
-    }
-    if (engine::CanvasGroup* group = _parts.animCanvasGroup)
-        sequence.Insert(start, engine::UITweens::Fade(group, 1.0f, kShowHideTime));
-    if (callback) sequence.AppendCallback(std::move(callback));
-    _showHideSequence = sequence.SetTarget(this);
+    PlayShowHide(delay, 1.0f, std::move(callback),
+                 [](engine::Sequence& sequence, float start, engine::RectTransform* panel) {
+                     sequence.Insert(start, engine::Tweens::Scale(panel, 1.0f, kShowHideTime));
+                     sequence.Insert(start, engine::Tweens::AnchorMin(panel, {0, 0}, kShowHideTime));
+                     sequence.Insert(start, engine::Tweens::AnchorMax(panel, {1, 1}, kShowHideTime));
+                 });
 }
 
-void UILetterCell::Show() {
-    StopSequence(_showHideSequence);
-    if (engine::RectTransform* panel = _parts.animPanel) {
-        panel->SetLocalScale(engine::Vector3::One());
-        panel->SetAnchorMin({0, 0});
-        panel->SetAnchorMax({1, 1});
-    }
-    if (_parts.animCanvasGroup) _parts.animCanvasGroup->SetAlpha(1.0f);
-}
+void UILetterCell::Show() { PlacePanel(engine::Vector3::One(), {0, 0}, 1.0f); }
 
 void UILetterCell::Hide(float delay, engine::Vector2 offset, std::function<void()> callback) {
+    PlayShowHide(delay, 0.0f, std::move(callback),
+                 [offset](engine::Sequence& sequence, float start, engine::RectTransform* panel) {
+                     sequence.Insert(start, engine::Tweens::AnchorMin(panel, engine::Vector2(0, 0) - offset, kShowHideTime));
+                     sequence.Insert(start, engine::Tweens::AnchorMax(panel, engine::Vector2(1, 1) - offset, kShowHideTime));
+                 });
+}
+
+void UILetterCell::Hide(engine::Vector2 offset) { PlacePanel(engine::Vector3::Zero(), offset, 0.0f); }
+
+void UILetterCell::PlayShowHide(float delay, float alpha, std::function<void()> callback, const PanelTweens& panelTweens) {
     StopSequence(_showHideSequence);
     auto sequence = engine::Sequence::Create();
     if (delay > 0) sequence.AppendInterval(delay);
     sequence.AppendInterval(kShowHideTime);
     const float start = delay > 0 ? delay : 0.0f;
-    if (engine::RectTransform* panel = _parts.animPanel) {
-        sequence.Insert(start, engine::Tweens::AnchorMin(panel, engine::Vector2(0, 0) - offset, kShowHideTime));
-        sequence.Insert(start, engine::Tweens::AnchorMax(panel, engine::Vector2(1, 1) - offset, kShowHideTime));
-    }
+    if (engine::RectTransform* panel = _parts.animPanel) panelTweens(sequence, start, panel);
     if (engine::CanvasGroup* group = _parts.animCanvasGroup)
-        sequence.Insert(start, engine::UITweens::Fade(group, 0.0f, kShowHideTime));
+        sequence.Insert(start, engine::UITweens::Fade(group, alpha, kShowHideTime));
     if (callback) sequence.AppendCallback(std::move(callback));
     _showHideSequence = sequence.SetTarget(this);
 }
 
-void UILetterCell::Hide(engine::Vector2 offset) {
+void UILetterCell::PlacePanel(engine::Vector3 scale, engine::Vector2 offset, float alpha) {
     StopSequence(_showHideSequence);
     if (engine::RectTransform* panel = _parts.animPanel) {
-        panel->SetLocalScale(engine::Vector3::Zero());
+        panel->SetLocalScale(scale);
         panel->SetAnchorMin(engine::Vector2(0, 0) - offset);
         panel->SetAnchorMax(engine::Vector2(1, 1) - offset);
     }
-    if (_parts.animCanvasGroup) _parts.animCanvasGroup->SetAlpha(0.0f);
+    if (_parts.animCanvasGroup) _parts.animCanvasGroup->SetAlpha(alpha);
 }
 
 void UILetterCell::SetState(bool state, int index, bool animated) {

@@ -140,6 +140,12 @@ private:
     void StartOpenSequence(engine::Sequence sequence, CellCallback callback);
     bool IsFreshWeeklyLetter() const;
     void StopSequence(engine::Sequence& sequence);
+    // The panel's tweens of a show or hide, from `start` into the sequence.
+    using PanelTweens = std::function<void(engine::Sequence& sequence, float start, engine::RectTransform* panel)>;
+    // After `delay`, the panel's tweens and the fade to `alpha`, then the callback.
+    void PlayShowHide(float delay, float alpha, std::function<void()> callback, const PanelTweens& panelTweens);
+    // At once: the panel's scale, its anchors moved by -offset and the alpha.
+    void PlacePanel(engine::Vector3 scale, engine::Vector2 offset, float alpha);
 
     Parts _parts;
     bool _isOpened = false;

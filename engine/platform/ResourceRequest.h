@@ -13,7 +13,8 @@ public:
     const std::string& Path() const { return path_; }
     bool IsDone() const { return done_; }
     float Progress() const { return done_ ? 1.0f : 0.0f; }
-    bool Found() const { return text_.has_value() || prefab_; }
+    // Text, a prefab or a media file (picture, sound) is at the path.
+    bool Found() const { return text_.has_value() || prefab_ || media_; }
     const std::optional<std::string>& Text() const { return text_; }
     // The text parsed as JSON (null when missing or not JSON).
     std::optional<nlohmann::json> Json() const;
@@ -27,6 +28,7 @@ private:
     std::string path_;
     std::optional<std::string> text_;
     bool prefab_ = false;
+    bool media_ = false;
     bool done_ = false;
 };
 

@@ -152,6 +152,8 @@ void Resources::ProcessLoads()
         r->prefab_ = Prefabs::Has(r->path_);
         if (!r->prefab_)
             r->text_ = LoadText(r->path_);
+        if (!r->prefab_ && !r->text_)
+            r->media_ = FindFile(r->path_, {".png", ".jpg", ".wav", ".ogg"}).has_value();
         r->done_ = true;
         r->Completed.Invoke(r.get());
     }

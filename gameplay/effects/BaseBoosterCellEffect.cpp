@@ -1,5 +1,7 @@
 #include "gameplay/effects/BaseBoosterCellEffect.h"
 
+#include "foundation/CoroutineExecutor.h"
+
 namespace Vantor::Words {
 
 void BaseBoosterCellEffect::Awake() {
@@ -9,6 +11,8 @@ void BaseBoosterCellEffect::Awake() {
         receiver->onEvent.Add(this, &BaseBoosterCellEffect::OnAnimatorEventsHandler);
     if (engine::GameObject* root = _gameObject.Get()) root->SetActive(false);
 }
+
+void BaseBoosterCellEffect::OnDestroy() { CoroutineExecutor::Stop(_coroutine); }
 
 void BaseBoosterCellEffect::Play(Callback invokeCallback, Callback finishCallback) {
     PlayNow(std::move(invokeCallback), std::move(finishCallback));
@@ -21,6 +25,11 @@ void BaseBoosterCellEffect::PlayNow(Callback invokeCallback, Callback finishCall
     // A pooled copy shows again: its particles and animation start over.
     if (engine::ParticleSystem* particles = _particleSystem.Get()) particles->Play();
     if (engine::Animator* animator = _animator.Get()) animator->Play(animator->GetCurrentAnimatorStateInfo(0).name, -1, 0);
+}
+
+void BaseBoosterCellEffect::RestartRoutine(engine::Routine routine) {
+    CoroutineExecutor::Stop(_coroutine);
+    _coroutine = CoroutineExecutor::LocalExecute(std::move(routine), GetGameObject());
 }
 
 void BaseBoosterCellEffect::OnParticleCompleteHandler() {

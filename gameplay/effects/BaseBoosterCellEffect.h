@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/ui/AnimatorEventReceiver.h"
 #include "foundation/ui/ParticleSystemEventReceiver.h"
 
@@ -32,11 +33,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     // Plays as the base does, for the subclasses that wait first.
     void PlayNow(Callback invokeCallback, Callback finishCallback);
     static void Run(const Callback& callback) {
         if (callback) callback();
     }
+    // Runs the routine on this object, dropping the one still running.
+    void RestartRoutine(engine::Routine routine);
 
     engine::Ref<engine::GameObject> _gameObject;
     engine::Ref<engine::RectTransform> _rectTransform;
@@ -46,6 +50,7 @@ protected:
     engine::Ref<Extensions::AnimatorEventReceiver> _animatorEventReceiver;
     Callback _invokeCallback;
     Callback _finishCallback;
+    engine::Coroutine _coroutine;
 };
 
 }  // namespace Vantor::Words

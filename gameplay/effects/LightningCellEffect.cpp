@@ -1,7 +1,6 @@
 #include "gameplay/effects/LightningCellEffect.h"
 
 #include "engine/core/Random.h"
-#include "foundation/CoroutineExecutor.h"
 
 namespace Vantor::Words {
 
@@ -11,10 +10,7 @@ void LightningCellEffect::Play(Callback invokeCallback, Callback finishCallback)
 }
 
 void LightningCellEffect::PlayCoroutine(float delay, Callback invokeCallback, Callback finishCallback) {
-    CoroutineExecutor::Stop(_coroutine);
-    _coroutine = CoroutineExecutor::LocalExecute(Delayed(this, delay, std::move(invokeCallback),
-                                                         std::move(finishCallback)),
-                                                 GetGameObject());
+    RestartRoutine(Delayed(this, delay, std::move(invokeCallback), std::move(finishCallback)));
 }
 
 engine::Routine LightningCellEffect::Delayed(engine::Ref<LightningCellEffect> self, float delay,
@@ -22,7 +18,5 @@ engine::Routine LightningCellEffect::Delayed(engine::Ref<LightningCellEffect> se
     co_await engine::WaitForSeconds(delay);
     if (self) self->PlayNow(std::move(invokeCallback), std::move(finishCallback));
 }
-
-void LightningCellEffect::OnDestroy() { CoroutineExecutor::Stop(_coroutine); }
 
 }  // namespace Vantor::Words

@@ -15,15 +15,11 @@ public:
 
     void SetStartDelay(engine::Vector2 bounds) { _startDelay = bounds; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     static engine::Routine Delayed(engine::Ref<LightningCellEffect> self, float delay, Callback invokeCallback,
                                    Callback finishCallback);
 
     engine::Vector2 _startDelay{0, 0};
-    engine::Coroutine _coroutine;
 };
 
 }  // namespace Vantor::Words

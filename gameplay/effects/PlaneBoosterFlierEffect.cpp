@@ -1,7 +1,5 @@
 #include "gameplay/effects/PlaneBoosterFlierEffect.h"
 
-#include "foundation/CoroutineExecutor.h"
-
 namespace Vantor::Words {
 
 void PlaneBoosterFlierEffect::Play(Callback invokeCallback, Callback finishCallback) {
@@ -9,10 +7,7 @@ void PlaneBoosterFlierEffect::Play(Callback invokeCallback, Callback finishCallb
 }
 
 void PlaneBoosterFlierEffect::PlayCoroutine(float delay, Callback invokeCallback, Callback finishCallback) {
-    CoroutineExecutor::Stop(_coroutine);
-    _coroutine = CoroutineExecutor::LocalExecute(Delayed(this, delay, std::move(invokeCallback),
-                                                         std::move(finishCallback)),
-                                                 GetGameObject());
+    RestartRoutine(Delayed(this, delay, std::move(invokeCallback), std::move(finishCallback)));
 }
 
 engine::Routine PlaneBoosterFlierEffect::Delayed(engine::Ref<PlaneBoosterFlierEffect> self, float delay,
@@ -21,7 +16,5 @@ engine::Routine PlaneBoosterFlierEffect::Delayed(engine::Ref<PlaneBoosterFlierEf
     co_await engine::WaitForSeconds(delay);
     if (self) Run(invokeCallback);
 }
-
-void PlaneBoosterFlierEffect::OnDestroy() { CoroutineExecutor::Stop(_coroutine); }
 
 }  // namespace Vantor::Words

@@ -14,15 +14,11 @@ public:
 
     void SetInvokeDelay(float seconds) { _invokeDelay = seconds; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     static engine::Routine Delayed(engine::Ref<PlaneBoosterFlierEffect> self, float delay, Callback invokeCallback,
                                    Callback finishCallback);
 
     float _invokeDelay = 0;
-    engine::Coroutine _coroutine;
 };
 
 }  // namespace Vantor::Words

@@ -97,7 +97,7 @@ protected:
 private:
     engine::Vector3 ScreenToWorld(engine::Vector2 screen) const;
     engine::Vector2 PointerPosition() const;
-    // Moves the grid so that `pivot`'s world position comes to `to`.
+    // Moves the grid by `delta` in world space.
     void MoveGridBy(engine::Vector3 delta);
 
     engine::Ref<engine::ScrollRect> _scrollRect;

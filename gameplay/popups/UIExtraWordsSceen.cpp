@@ -6,9 +6,9 @@
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "foundation/UnicodeText.h"
+#include "gameplay/popups/PopupRewards.h"
 #include "gameplay/popups/UIExtraWordsProgressController.h"
 #include "gameplay/screen/TapFeedback.h"
-#include "meta/BalanceConfigs.h"
 #include "meta/ChestController.h"
 #include "meta/UIChestOpenScreen.h"
 #include "puzzle/ExtraWordsManager.h"
@@ -17,13 +17,6 @@
 #include "shell/ApplicationController.h"
 
 namespace Vantor::Words {
-
-namespace {
-RewardModelPtr FindReward(const std::string& id, bool byUID, bool onlyActives) {
-    const BalanceConfigs* balance = BalanceConfigs::Instance();
-    return balance ? balance->GetReward(id, byUID, onlyActives) : nullptr;
-}
-}  // namespace
 
 namespace {
 int FoundCount() { return ApplicationController::ExtraWordsManager().ExtraWordsProgress(); }
@@ -44,8 +37,8 @@ void UIExtraWordsSceen::Start() {
 }
 
 RewardModelPtr UIExtraWordsSceen::GetRewardItem() {
-    if (RewardModelPtr row = FindReward(UIExtraWordsProgressController::ExtraRewardId(), true, false)) return row;
-    RewardModelPtr fallback = FindReward(RemoteConfigs::RemoteConfigValues::extra_words_reward_id(), false, true);
+    if (RewardModelPtr row = FindBalanceReward(UIExtraWordsProgressController::ExtraRewardId(), true, false)) return row;
+    RewardModelPtr fallback = FindBalanceReward(RemoteConfigs::RemoteConfigValues::extra_words_reward_id(), false, true);
     if (fallback) PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_reward_id, fallback->UID(), true);
     return fallback;
 }

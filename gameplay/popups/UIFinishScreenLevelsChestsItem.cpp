@@ -5,19 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
-#include "meta/BalanceConfigs.h"
+#include "gameplay/popups/PopupRewards.h"
 #include "meta/ChestController.h"
 #include "meta/LevelsChestsController.h"
 #include "meta/UIChestOpenScreen.h"
 
 namespace Vantor::Words {
-
-namespace {
-RewardModelPtr FindReward(const std::string& id, bool byUID, bool onlyActives) {
-    const BalanceConfigs* balance = BalanceConfigs::Instance();
-    return balance ? balance->GetReward(id, byUID, onlyActives) : nullptr;
-}
-}  // namespace
 
 namespace {
 std::string ProgressLabel(int total, int offset) { return fmt::format("{0}/{1}", total - offset, total); }
@@ -52,7 +45,7 @@ engine::Sequence UIFinishScreenLevelsChestsItem::ProgressTween(int total, int of
 
 void UIFinishScreenLevelsChestsItem::ShowChest(const LevelItemPtr& chestLevel) {
     if (!_chestController) return;
-    if (RewardModelPtr row = FindReward(LevelsChestsController::GetRewardId(chestLevel), true, false))
+    if (RewardModelPtr row = FindBalanceReward(LevelsChestsController::GetRewardId(chestLevel), true, false))
         _chestController->Initialize(EChestState::CLOSE, row, true);
 }
 
@@ -89,7 +82,7 @@ void UIFinishScreenLevelsChestsItem::SetItem(const LevelItemPtr& levelItem, bool
         _sequence = ProgressTween(back + 1, 0);
         engine::Ref<UIFinishScreenLevelsChestsItem> self(this);
         _sequence.AppendCallback([self, levelItem, callback] {
-            RewardModelPtr row = FindReward(LevelsChestsController::GetRewardId(levelItem), false, true);
+            RewardModelPtr row = FindBalanceReward(LevelsChestsController::GetRewardId(levelItem), false, true);
             UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
             if (!row || !chest || !self) {
                 Call(callback);

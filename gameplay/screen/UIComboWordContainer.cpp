@@ -5,16 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
-#include "foundation/GameEventsManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/SequenceExtensions.h"
 
 namespace Vantor::Words {
 
 void UIComboWordContainer::Setup(const Parts& parts) {
-    _mainGameObject = parts.root;
-    _rectTransform = parts.root ? parts.root->GetRectTransform() : nullptr;
-    _canvasGroup = parts.canvasGroup;
+    SetRoot(parts.root, parts.canvasGroup);
     _wordText = parts.wordText;
     _backImage = parts.backImage;
     _colors = parts.colors;
@@ -27,20 +24,6 @@ void UIComboWordContainer::Awake() {
         return;
     }
     if (_mainGameObject) _mainGameObject->SetActive(false);
-}
-
-void UIComboWordContainer::Start() {
-    GameEventsManager::onHappenedAction.Add(this, &UIComboWordContainer::OnGameEventHandler);
-}
-
-void UIComboWordContainer::OnDestroy() {
-    UI::SequenceExtensions::SafeKill(_sequence);
-    GameEventsManager::onHappenedAction.Remove(this, &UIComboWordContainer::OnGameEventHandler);
-}
-
-void UIComboWordContainer::OnGameEventHandler(EGameAction action, const std::any& data) {
-    if (action != EGameAction::Word_Combo) return;
-    if (const int* value = std::any_cast<int>(&data)) SetCombo(*value);
 }
 
 void UIComboWordContainer::SetCombo(int value) {

@@ -1,27 +1,22 @@
 #pragma once
-#include <any>
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/EGameAction.h"
+#include "gameplay/screen/UIComboWordView.h"
 
 namespace Vantor::Words {
 
 // Flashes a praise label for a streak of new words; text and colour grow with the streak.
-class UIComboWordContainer : public engine::Behaviour {
+class UIComboWordContainer : public UIComboWordView {
 public:
     static constexpr const char* LocalizationKey = "Game_ComboWord_{0}";
     static constexpr int MaxComboWords = 5;
 
     // Nothing for a streak of 1 or less.
-    void SetCombo(int value);
+    void SetCombo(int value) override;
     engine::Color GetColor(int value) const;
     static std::string GetText(int value);
     void SetText(const std::string& text);
@@ -44,20 +39,12 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
 
 private:
-    void OnGameEventHandler(EGameAction action, const std::any& data);
-
-    engine::Ref<engine::GameObject> _mainGameObject;
-    engine::Ref<engine::RectTransform> _rectTransform;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<engine::Text> _wordText;
     engine::Ref<engine::Image> _backImage;
     std::vector<engine::Color> _colors;
     engine::Vector2 _animPosition;
-    engine::Sequence _sequence;
 };
 
 }  // namespace Vantor::Words

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
-#include "foundation/GameEventsManager.h"
 #include "foundation/ui/SequenceExtensions.h"
 
 namespace Vantor::Words {
@@ -11,29 +10,17 @@ using UI::EScreenState;
 
 void UIComboWordEffect::Setup(engine::GameObject* root, engine::CanvasGroup* canvasGroup,
                               std::vector<engine::ParticleSystem*> particleSystems) {
-    _mainGameObject = root;
-    _rectTransform = root ? root->GetRectTransform() : nullptr;
-    _canvasGroup = canvasGroup;
+    SetRoot(root, canvasGroup);
     _particleSystems.assign(particleSystems.begin(), particleSystems.end());
 }
 
 void UIComboWordEffect::Awake() { Hide(false, true); }
 
-void UIComboWordEffect::Start() {
-    GameEventsManager::onHappenedAction.Add(this, &UIComboWordEffect::OnGameEventHandler);
-}
-
-void UIComboWordEffect::OnDestroy() {
-    UI::SequenceExtensions::SafeKill(_sequence);
-    GameEventsManager::onHappenedAction.Remove(this, &UIComboWordEffect::OnGameEventHandler);
-}
-
 void UIComboWordEffect::OnGameEventHandler(EGameAction action, const std::any& data) {
-    if (action == EGameAction::Level_Start) {
+    if (action == EGameAction::Level_Start)
         Hide(false, true);
-    } else if (action == EGameAction::Word_Combo) {
-        if (const int* value = std::any_cast<int>(&data)) SetCombo(*value);
-    }
+    else
+        UIComboWordView::OnGameEventHandler(action, data);
 }
 
 void UIComboWordEffect::SetCombo(int value) {

@@ -1,14 +1,12 @@
 #include "shell/map/MapUiFactory.h"
 #include "engine/core/RectTransform.h"
+#include "shell/ShellUI.h"
 
 namespace Vantor::Screens::LevelsMap {
 
 engine::GameObject* MapUiFactory::Create(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                                          engine::Vector2 size) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetAnchoredPosition(position);
-    go->GetRectTransform()->SetSizeDelta(size);
-    return go;
+    return ShellUI::Place(engine::GameObject::CreateUI(name, parent), position, size);
 }
 
 engine::GameObject* MapUiFactory::CreateStretched(engine::Transform* parent, const std::string& name) {
@@ -34,14 +32,7 @@ engine::Image* MapUiFactory::Circle(engine::Transform* parent, const std::string
 
 engine::Text* MapUiFactory::Label(engine::Transform* parent, const std::string& text, engine::Vector2 position,
                                   engine::Vector2 size, int fontSize, engine::Color color, bool bold) {
-    auto* label = Create(parent, "Label", position, size)->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Regular);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return ShellUI::Label(parent, "Label", text, position, size, fontSize, color, bold);
 }
 
 engine::Button* MapUiFactory::RoundButton(engine::Transform* parent, const std::string& name, engine::Vector2 position,

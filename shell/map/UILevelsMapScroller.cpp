@@ -319,21 +319,14 @@ void UILevelsMapScroller::JumpAndScrollTo(const Words::LevelItemPtr& levelItem, 
 }
 
 void UILevelsMapScroller::JumpAndScrollTo(Words::LevelPosition levelIndex, bool useFade) {
-    KillScroll();
-    const auto position = GetPositionByLevel(levelIndex, true);
-    if (!position) return;
-    const float y = position->y;
-    const engine::Ref<UILevelsMapScroller> self = this;
-    auto move = [self, y] {
-        if (!self) return;
-        const float viewport = self->ViewportHeight();
-        self->MoveContent({0, y - viewport});
-        self->ScrollTo(engine::Vector2{0, y - LevelViewportShare * viewport}, JumpScrollTime, nullptr);
-    };
-    if (useFade)
-        Fade(move, nullptr);
-    else
-        move();
+    MoveToLevel(
+        levelIndex, useFade,
+        [](UILevelsMapScroller& self, float y) {
+            const float viewport = self.ViewportHeight();
+            self.MoveContent({0, y - viewport});
+            self.ScrollTo(engine::Vector2{0, y - LevelViewportShare * viewport}, JumpScrollTime, nullptr);
+        },
+        nullptr);
 }
 
 void UILevelsMapScroller::JumpTo(const Words::LevelItemPtr& levelItem, bool useFade) {
@@ -341,18 +334,26 @@ void UILevelsMapScroller::JumpTo(const Words::LevelItemPtr& levelItem, bool useF
 }
 
 void UILevelsMapScroller::JumpTo(Words::LevelPosition levelIndex, bool useFade) {
+    MoveToLevel(
+        levelIndex, useFade,
+        [](UILevelsMapScroller& self, float y) { self.MoveContent({0, y - LevelViewportShare * self.ViewportHeight()}); },
+        [] {});
+}
+
+void UILevelsMapScroller::MoveToLevel(Words::LevelPosition levelIndex, bool useFade,
+                                      void (*move)(UILevelsMapScroller&, float y), std::function<void()> fadeFinish) {
     KillScroll();
     const auto position = GetPositionByLevel(levelIndex, true);
     if (!position) return;
     const float y = position->y;
     const engine::Ref<UILevelsMapScroller> self = this;
-    auto move = [self, y] {
-        if (self) self->MoveContent({0, y - LevelViewportShare * self->ViewportHeight()});
+    auto run = [self, y, move] {
+        if (self) move(*self, y);
     };
     if (useFade)
-        Fade(move, [] {});
+        Fade(run, std::move(fadeFinish));
     else
-        move();
+        run();
 }
 
 void UILevelsMapScroller::ScrollTo(engine::Vector2 position, float time, std::function<void()> callback) {

@@ -98,6 +98,9 @@ private:
     void CreateScrollContext();
     void CreatePoolManagers();
     void KillScroll();
+    // Runs `move` with the shown level's height on the map, behind the fade when asked.
+    void MoveToLevel(Words::LevelPosition levelIndex, bool useFade, void (*move)(UILevelsMapScroller&, float y),
+                     std::function<void()> fadeFinish);
     // The content position clamped to the scroll range (0 .. content height - viewport height).
     engine::Vector2 ClampPosition(engine::Vector2 position) const;
     void MoveContent(engine::Vector2 position);

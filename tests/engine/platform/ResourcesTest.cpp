@@ -42,10 +42,11 @@ TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame)
     auto missing = Resources::LoadAsync("Configs/Missing");
     engine::Prefabs::Register("Screens/Popup", [](engine::Transform* p) { return engine::GameObject::Create("Popup", p); });
     auto prefab = Resources::LoadAsync("Screens/Popup");
+    auto picture = Resources::LoadAsync("Sprites/Dot");
     int completed = 0;
     found->Completed.Add([&](engine::ResourceRequest*) { ++completed; });
     EXPECT_FALSE(found->IsDone());
-    EXPECT_EQ(Resources::PendingLoads(), 3);
+    EXPECT_EQ(Resources::PendingLoads(), 4);
     world.Step();
     EXPECT_TRUE(found->IsDone());
     EXPECT_EQ(completed, 1);
@@ -53,6 +54,9 @@ TEST_F(ResourcesTest, AsyncLoadsFinishOnALaterFrame)
     EXPECT_TRUE(missing->IsDone());
     EXPECT_FALSE(missing->Found());
     EXPECT_TRUE(prefab->IsPrefab());
+    // A picture is found as a file; it has no text.
+    EXPECT_TRUE(picture->Found());
+    EXPECT_FALSE(picture->Text());
     EXPECT_EQ(Resources::PendingLoads(), 0);
 }
 
