@@ -29,6 +29,7 @@
 #include "gameplay/screen/UILetterSelectButton.h"
 #include "gameplay/screen/UIMessageScreenPrefab.h"
 #include "gameplay/screen/SpecialModePanelsPrefab.h"
+#include "gameplay/screen/TovinHintManagerPrefab.h"
 #include "gameplay/screen/UITopBarManagerPrefab.h"
 #include "gameplay/wheel/TutorialFingerPrefab.h"
 #include "meta/UICognitionPanelPrefab.h"
@@ -111,7 +112,7 @@ engine::GameObject* BuildGridArea(engine::Transform* parent) {
 
 // Two columns beside the wheel, from the top: rewarded coins, shuffle, the extra-words jar,
 // dictionary and sharing on the left; word select, next letter, letter select and letters of
-// words on the right.
+// words on the right, with the ghost helper below them.
 void BuildHelpButtons(engine::Transform* parent) {
     auto row = [](int index) { return WheelY + 470 - 180 * float(index); };
     UIHelpButtonPrefab::BuildAds(parent, Look{"UIShowAdsButton", "▶", Palette::Green, {-ColumnX, row(0)}},
@@ -132,6 +133,9 @@ void BuildHelpButtons(engine::Transform* parent) {
     UIHelpButtonPrefab::BuildHint<UIHintLettersOfWordsButton>(
         parent, Look{"UIHintLettersOfWordsButton", "ABC", Palette::Blue, {ColumnX, row(3)}},
         EInventoryItem::LETTERS_OF_WORDS);
+    // The ghost helper rests under the right column.
+    const engine::Vector2 ghost{ColumnX, row(4) + 10};
+    TovinHintManagerPrefab::Build(parent, ghost, {ghost.x, ghost.y - 40});
 }
 
 }  // namespace

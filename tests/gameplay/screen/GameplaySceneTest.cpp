@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "ScreenWorld.h"
@@ -14,6 +15,10 @@
 #include "foundation/TutorialData.h"
 #include "gameplay/screen/UITopBarManager.h"
 #include "gameplay/wheel/UISelectableLetterItem.h"
+#include "puzzle/TovinHintManager.h"
+#include "services/RemoteConfigValues.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;
@@ -103,4 +108,35 @@ TEST_F(GameplaySceneTest, TheNextLetterButtonSpendsAnOwnedHintAndOpensALetter) {
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins);
     EXPECT_NE(hub->GetCurrentWordsStatus(), before);
     EXPECT_FALSE(hub->IsPaused());
+}
+
+TEST_F(GameplaySceneTest, GrantedGhostSecondsStartFromTheButtonAndHintLetters) {
+    LoadLevel("1_3");
+    SelectorLettersController* hub = SelectorLettersController::Instance();
+    TovinHintManager* ghost = TovinHintManager::Instance();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_TRUE(ghost->IsActiveAndEnabled());
+    ASSERT_NE(ghost->_activateButton, nullptr);
+    EXPECT_FALSE(ghost->_activateButton->GetGameObject()->ActiveInHierarchy());
+    const auto before = hub->GetCurrentWordsStatus();
+
+    TovinHintManager::AddTovinHint(60);
+    world.Step();
+    ASSERT_TRUE(ghost->_activateButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(hub->GetCurrentWordsStatus(), before);  // banked, not yet running
+
+    world.Tap(ghost->_activateButton->GetGameObject());
+    // Once the player has been idle for the helper's delay a letter pulses on the grid, and the
+    // ghost fades out of its way meanwhile.
+    const int delay = RemoteConfigs::RemoteConfigValues::hint_tovin_idle_delay();
+    ASSERT_GT(delay, 0);
+    float faintest = 1;
+    for (int tick = 0; tick < (delay + 3) * 4; ++tick) {
+        world.Advance(0.25);
+        faintest = std::min(faintest, ghost->_mainCanvasGroup->Alpha());
+    }
+    EXPECT_TRUE(ghost->IsActive());
+    EXPECT_TRUE(ghost->_tovnItem->ActiveInHierarchy());
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_EQ(hub->GetCurrentWordsStatus(), before);  // a pulse shows the letter, it does not open it
 }
