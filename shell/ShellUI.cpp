@@ -1,5 +1,7 @@
 #include "shell/ShellUI.h"
 
+#include "foundation/CameraItem.h"
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/LocalizationManager.h"
@@ -10,10 +12,17 @@
 
 namespace Vantor::Screens {
 
-void ShellUI::SceneCamera() {
+void ShellUI::SceneCamera(engine::Color background, bool registerKinds) {
     auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetActive(false);  // the kinds are set up before the items wake
     cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Background);
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(background);
+    if (registerKinds)
+        for (auto type : {CamerasController::ECameraType::MAIN, CamerasController::ECameraType::UI,
+                          CamerasController::ECameraType::GAME})
+            cameraObject->AddComponent<CameraItem>()->Setup(camera, type);
+    cameraObject->SetActive(true);
 }
 
 engine::Transform* ShellUI::SceneCanvas(const char* name) {

@@ -24,9 +24,10 @@ public:
     static constexpr engine::Color PanelColor = engine::Color::FromBytes(255, 248, 236);
     static constexpr engine::Color Muted = engine::Color::FromBytes(196, 178, 160);
 
-    // Scene roots: the main camera over the warm background, a canvas scaled from 1080x1920, and
-    // the scene-switch curtain (made once, then kept across scenes).
-    static void SceneCamera();
+    // Scene roots: the main camera over a background colour (optionally registered as the main,
+    // interface and game camera), a canvas scaled from 1080x1920, and the scene-switch curtain
+    // (made once, then kept across scenes).
+    static void SceneCamera(engine::Color background = Background, bool registerKinds = false);
     static engine::Transform* SceneCanvas(const char* name);
     static void EnsureCurtain();
 

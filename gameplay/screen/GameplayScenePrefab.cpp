@@ -4,11 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "foundation/CameraItem.h"
 #include "foundation/ui/UIMessageMiniScreenPrefab.h"
 #include "gameplay/SelectorLettersControllerPrefab.h"
 #include "gameplay/UISelectableLettersContainerPrefab.h"
@@ -36,6 +33,7 @@
 #include "gameplay/wheel/UICurrentWordControllerPrefab.h"
 #include "gameplay/wheel/UIFlyingLettersControllerPrefab.h"
 #include "shell/CrossSceneController.h"
+#include "shell/ShellUI.h"
 #include "shell/UISettingsScreenPrefab.h"
 
 namespace Vantor::Words {
@@ -68,27 +66,6 @@ void RegisterPrefabs() {
     once(Screens::UISettingsScreenPrefab::Path, &Screens::UISettingsScreenPrefab::Register);
     once(UIWordsGridPrefab::PlainPath, &UIWordsGridPrefab::Register);
     GameplayPopupsPrefabs::Register();
-}
-
-void BuildCamera(engine::Color background) {
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetActive(false);
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetBackgroundColor(background);
-    for (auto type : {CamerasController::ECameraType::MAIN, CamerasController::ECameraType::UI,
-                      CamerasController::ECameraType::GAME})
-        cameraObject->AddComponent<CameraItem>()->Setup(camera, type);
-    cameraObject->SetActive(true);
-}
-
-engine::Transform* BuildCanvas() {
-    auto* root = engine::GameObject::CreateUI("Canvas");
-    root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    return root->GetTransform();
 }
 
 engine::GameObject* Stretched(engine::Transform* parent, const char* name) {
@@ -150,8 +127,8 @@ void BuildGameplayScene() {
     GameplayLinks::Reset();
 
     const engine::Color background = GameplayScenePrefab::BackgroundColor();
-    BuildCamera(background);
-    engine::Transform* canvas = BuildCanvas();
+    Screens::ShellUI::SceneCamera(background, true);
+    engine::Transform* canvas = Screens::ShellUI::SceneCanvas("Canvas");
 
     auto* screenObject = Stretched(canvas, "GameplayUIManager");
     screenObject->SetActive(false);

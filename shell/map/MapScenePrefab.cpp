@@ -1,9 +1,6 @@
 #include "shell/map/MapScenePrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/UIMessageMiniScreenPrefab.h"
 #include "shell/ShellUI.h"
@@ -31,16 +28,8 @@ void RegisterMapPrefabs() {
 void BuildMapScene() {
     RegisterMapPrefabs();
 
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>()->SetBackgroundColor(Sky);
-
-    auto* root = engine::GameObject::CreateUI("Canvas");
-    root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* canvas = root->GetTransform();
+    ShellUI::SceneCamera(Sky);
+    engine::Transform* canvas = ShellUI::SceneCanvas("Canvas");
 
     auto* sky = engine::GameObject::CreateUI("Sky", canvas);
     sky->GetRectTransform()->Stretch();
