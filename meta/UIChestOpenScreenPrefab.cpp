@@ -1,4 +1,5 @@
 #include "meta/UIChestOpenScreenPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Button.h"
@@ -46,15 +47,7 @@ const LineLook Lines[] = {
 
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
                       engine::Color color, bool bold) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    if (bold) label->SetFontStyle(engine::FontStyle::Bold);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color, bold);
 }
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,

@@ -1,4 +1,5 @@
 #include "meta/UICognitionPanelPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -28,15 +29,7 @@ engine::GameObject* BuildSparks(engine::Transform* parent) {
 }
 
 engine::Text* AddLabel(engine::Transform* parent, const char* name, const char* text, int size, engine::Color color) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(engine::FontStyle::Bold);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color, true);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "meta/UnavailablePopupPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,14 +16,8 @@ namespace {
 
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
                       engine::Color color) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Text* label = UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color);
     label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    label->SetRaycastTarget(false);
     return label;
 }
 

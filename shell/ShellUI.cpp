@@ -1,4 +1,5 @@
 #include "shell/ShellUI.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "foundation/CameraItem.h"
 
@@ -49,14 +50,7 @@ engine::Text* ShellUI::Label(engine::Transform* parent, const std::string& name,
                              engine::Vector2 position, engine::Vector2 size, int fontSize, engine::Color color,
                              bool bold) {
     auto* go = Place(engine::GameObject::CreateUI(name, parent), position, size);
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Regular);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return UI::UITextLabel::Add(go, text, fontSize, color, bold);
 }
 
 engine::Image* ShellUI::Panel(engine::Transform* parent, const std::string& name, engine::Vector2 position,

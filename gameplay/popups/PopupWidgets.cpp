@@ -1,4 +1,5 @@
 #include "gameplay/popups/PopupWidgets.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/ui/Canvas.h"
 #include "foundation/LocalizationManager.h"
@@ -39,18 +40,11 @@ engine::GameObject* PopupWidgets::Panel(engine::Transform* parent, const std::st
 
 engine::Text* PopupWidgets::Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                                   engine::Color color, engine::Vector2 boxSize, engine::Vector2 position, bool bold) {
-    auto* go = Node(parent, name, boxSize, position);
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    engine::Text* label = UI::UITextLabel::Add(Node(parent, name, boxSize, position), text, size, color, bold);
     label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     label->SetResizeTextForBestFit(true);
     label->SetResizeTextMinSize(size / 2);
     label->SetResizeTextMaxSize(size);
-    if (bold) label->SetFontStyle(engine::FontStyle::Bold);
-    label->SetRaycastTarget(false);
     return label;
 }
 

@@ -1,4 +1,5 @@
 #include "gameplay/wheel/UICurrentWordControllerPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -29,12 +30,7 @@ UICurrentWordLetter* UICurrentWordControllerPrefab::BuildLetter(engine::Transfor
 
     auto* label = engine::GameObject::CreateUI("Letter", root->GetTransform());
     label->GetRectTransform()->Stretch();
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetFontSize(76);
-    text->SetFontStyle(engine::FontStyle::Bold);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(WheelLook::Ink());
-    text->SetRaycastTarget(false);
+    engine::Text* text = UI::UITextLabel::Add(label, "", 76, WheelLook::Ink(), true);
 
     auto* letter = root->AddComponent<UICurrentWordLetter>();
     letter->Setup(root->GetRectTransform(), nullptr, text);

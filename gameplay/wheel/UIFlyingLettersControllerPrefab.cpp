@@ -1,4 +1,5 @@
 #include "gameplay/wheel/UIFlyingLettersControllerPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,12 +19,8 @@ FlyingLetterUICell* UIFlyingLettersControllerPrefab::BuildLetter(engine::Transfo
     image->SetRaycastTarget(false);
     auto* label = engine::GameObject::CreateUI("Letter", body->GetTransform());
     label->GetRectTransform()->Stretch();
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetFontSize(static_cast<int>(WheelLook::kLetterFontSize));
-    text->SetFontStyle(engine::FontStyle::Bold);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetColor(engine::Color::White());
-    text->SetRaycastTarget(false);
+    engine::Text* text = UI::UITextLabel::Add(label, "", static_cast<int>(WheelLook::kLetterFontSize),
+                                              engine::Color::White(), true);
 
     auto* cell = root->AddComponent<FlyingLetterUICell>();
     // The circle is drawn shape, not a sprite: the letter shows as text.

@@ -1,4 +1,5 @@
 #include "gameplay/wheel/UISelectableLetterItemPrefab.h"
+#include "foundation/ui/UITextLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -37,11 +38,8 @@ UISelectableLetterItem* UISelectableLetterItemPrefab::Build(engine::Transform* p
 
     auto* label = engine::GameObject::CreateUI("Letter", panel->GetTransform());
     label->GetRectTransform()->Stretch();
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetFontSize(static_cast<int>(WheelLook::kLetterFontSize));
-    text->SetFontStyle(engine::FontStyle::Bold);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
+    engine::Text* text = UI::UITextLabel::Add(label, "", static_cast<int>(WheelLook::kLetterFontSize),
+                                              engine::Color::White(), true);
 
     auto* item = root->AddComponent<UISelectableLetterItem>();
     item->SetRectTransforms(rect, body->GetRectTransform(), panel->GetRectTransform());

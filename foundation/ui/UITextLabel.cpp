@@ -1,0 +1,20 @@
+#include "foundation/ui/UITextLabel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace Vantor::UI {
+
+engine::Text* UITextLabel::Add(engine::GameObject* go, const std::string& text, int size, engine::Color color,
+                               bool bold) {
+    auto* label = go->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Regular);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+}  // namespace Vantor::UI
