@@ -3,12 +3,16 @@
 
     python3 tools/texts/make_localization.py
 
+Texts of single features may also live in features/<name>.py, each with a
+list ENTRIES of (key, English, Russian).
+
 Output: assets/Resources/Localization/English.json and Russian.json, each
 {"name": ..., "code": ..., "terms": {full key: text}}. Fails (exit 1) when a
 text is empty, a key is repeated, or the two languages disagree on the
 placeholders of a text.
 """
 
+import importlib.util
 import json
 import os
 import re
@@ -47,6 +51,21 @@ def entries():
     for i, (en, ru) in enumerate(t.LOCATIONS):
         yield (f'NameLocation_{i}', en, ru)
     yield from t.LABELS
+    yield from feature_entries()
+
+
+def feature_entries():
+    """The texts of single features, one module each in features/ with a list ENTRIES."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'features')
+    if not os.path.isdir(folder):
+        return
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.py') or name.startswith('_'):
+            continue
+        spec = importlib.util.spec_from_file_location('features.' + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        yield from module.ENTRIES
 
 
 def build():
