@@ -45,7 +45,7 @@ void LoadingScenePrefab::Build() {
     controller->SetActive(false);
     controller->AddComponent<LoadingController>()->Setup(grayImages, text, slider);
     controller->SetActive(true);
-    ShellUI::EnsureCurtain();
+    ShellUI::EnsureOverlays();
 }
 
 }  // namespace Vantor::Screens

@@ -24,10 +24,11 @@ void MenuScenePrefab::BuildMenuScene() {
     engine::Transform* canvas = ShellUI::SceneCanvas("Canvas");
     ShellUI::Panel(canvas, "Background", {0, 0}, {1400, 2400}, ShellUI::Background, 0)->SetRaycastTarget(false);
     UIMenuScreenPrefab::Build(canvas);
+    ShellUI::BannerBackdrop(canvas);
     UISettingsScreenPrefab::BuildWrapper(canvas);
     UILoseProgressScreenPrefab::BuildWrapper(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
-    ShellUI::EnsureCurtain();
+    ShellUI::EnsureOverlays();
 }
 
 }  // namespace Vantor::Screens

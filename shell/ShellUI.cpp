@@ -1,14 +1,20 @@
 #include "shell/ShellUI.h"
-#include "foundation/ui/UITextLabel.h"
-
-#include "foundation/CameraItem.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/LocalizationManager.h"
-#include "shell/UILocalizedText.h"
 #include "engine/ui/CanvasScaler.h"
+#include "foundation/CameraItem.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/ui/ActivityIndicatorControllerPrefab.h"
+#include "foundation/ui/FadeScreenControllerPrefab.h"
+#include "foundation/ui/MessageDialogUIPrefab.h"
+#include "foundation/ui/MultiButton.h"
+#include "foundation/ui/ScreenSafePanelCorrectorTemp.h"
+#include "foundation/ui/UIAdsBannerOffset.h"
+#include "foundation/ui/UIAdsBannerView.h"
 #include "foundation/ui/UISceneLoadingScreen.h"
+#include "foundation/ui/UITextLabel.h"
+#include "shell/UILocalizedText.h"
 #include "shell/UISceneLoadingScreenPrefab.h"
 
 namespace Vantor::Screens {
@@ -35,8 +41,29 @@ engine::Transform* ShellUI::SceneCanvas(const char* name) {
     return root->GetTransform();
 }
 
-void ShellUI::EnsureCurtain() {
+void ShellUI::EnsureOverlays() {
     if (!UI::UISceneLoadingScreen::Instance()) UISceneLoadingScreenPrefab::Build();
+    UI::MessageDialogUIPrefab::Ensure();
+    UI::ActivityIndicatorControllerPrefab::Ensure();
+    UI::FadeScreenControllerPrefab::Ensure();
+}
+
+void ShellUI::KeepInSafeArea(engine::GameObject* stretchedPanel) {
+    stretchedPanel->AddComponent<UI::ScreenSafePanelCorrectorTemp>();
+}
+
+void ShellUI::LiftWithBanner(engine::GameObject* panel) { panel->AddComponent<UI::UIAdsBannerOffset>(); }
+
+void ShellUI::BannerBackdrop(engine::Transform* canvas, engine::Color color) {
+    // Active when made, so it listens from the start; the first check hides it while no banner shows.
+    auto* strip = engine::GameObject::CreateUI("BannerBackdrop", canvas);
+    engine::RectTransform* rect = strip->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({0, 0});
+    strip->AddComponent<engine::Image>()->SetColor(color);
+    strip->AddComponent<UI::UIAdsBannerView>()->Setup(false);
 }
 
 engine::GameObject* ShellUI::Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size) {
@@ -72,11 +99,15 @@ engine::Button* ShellUI::TextButton(engine::Transform* parent, const std::string
     rim->SetUseShapeForRaycast(true);
     engine::Image* face = Panel(rim->GetTransform(), "Face", {0, 10}, size, color, radius);
     face->SetRaycastTarget(false);
-    auto* button = rim->GetGameObject()->AddComponent<engine::Button>();
+    auto* button = rim->GetGameObject()->AddComponent<UI::MultiButton>();
     button->SetTargetGraphic(face);
-    // Dark letters on a light face, white ones on the others.
+    // Dark letters on a light face, white ones on the others; they dim with the face.
     const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    Label(face->GetTransform(), "Label", text, {0, 0}, size, fontSize, luma > 0.7f ? Ink : engine::Color::White(), true);
+    engine::Text* label =
+        Label(face->GetTransform(), "Label", text, {0, 0}, size, fontSize, luma > 0.7f ? Ink : engine::Color::White(), true);
+    auto* labelTarget = label->GetGameObject()->AddComponent<UI::MultiButtonTarget>();
+    labelTarget->SetTargetGraphic(label);
+    button->AddTarget(labelTarget);
     return button;
 }
 

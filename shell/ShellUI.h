@@ -25,11 +25,18 @@ public:
     static constexpr engine::Color Muted = engine::Color::FromBytes(196, 178, 160);
 
     // Scene roots: the main camera over a background colour (optionally registered as the main,
-    // interface and game camera), a canvas scaled from 1080x1920, and the scene-switch curtain
-    // (made once, then kept across scenes).
+    // interface and game camera), a canvas scaled from 1080x1920, and the overlays made once and
+    // kept across scenes: the scene-switch curtain, the message dialog, the activity indicator and
+    // the fade screen.
     static void SceneCamera(engine::Color background = Background, bool registerKinds = false);
     static engine::Transform* SceneCanvas(const char* name);
-    static void EnsureCurtain();
+    static void EnsureOverlays();
+
+    // Device-aware layout: a stretched panel kept inside the screen's safe area; a panel lifted by
+    // the bottom banner's height while the banner shows; a strip behind the banner, shown with it.
+    static void KeepInSafeArea(engine::GameObject* stretchedPanel);
+    static void LiftWithBanner(engine::GameObject* panel);
+    static void BannerBackdrop(engine::Transform* canvas, engine::Color color = Ink);
 
     static engine::GameObject* Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size);
     static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,

@@ -48,6 +48,7 @@ engine::GameObject* UIMenuScreenPrefab::Build(engine::Transform* parent) {
     root->GetRectTransform()->Stretch();
     auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
     main->GetRectTransform()->Stretch();
+    ShellUI::KeepInSafeArea(main);
     engine::Transform* at = main->GetTransform();
 
     UIMenuScreen::Parts parts;
@@ -59,6 +60,7 @@ engine::GameObject* UIMenuScreenPrefab::Build(engine::Transform* parent) {
 
     auto* footer = ShellUI::Place(engine::GameObject::CreateUI("Footer", at), {0, -560}, {1080, 700});
     parts.canvasGroups.push_back(footer->AddComponent<engine::CanvasGroup>());
+    ShellUI::LiftWithBanner(footer);
     engine::Transform* bottom = footer->GetTransform();
     engine::Text* levelText = ShellUI::Label(bottom, "Level", "", {0, 250}, {900, 90}, 60, ShellUI::Ink, true);
     engine::Image* coins = ShellUI::Panel(bottom, "Coins", {0, 160}, {300, 80}, ShellUI::Accent, 40);

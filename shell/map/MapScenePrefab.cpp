@@ -44,9 +44,10 @@ void BuildMapScene() {
     engine::ScrollRect* scrollView = scroller->GetComponentInChildren<engine::ScrollRect>();
     UICloudScrollerPrefab::Build(canvas, scrollView);
     UILevelsMapMenuPrefab::Build(canvas);
+    ShellUI::BannerBackdrop(canvas);
     UISettingsScreenPrefab::BuildWrapper(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
-    ShellUI::EnsureCurtain();
+    ShellUI::EnsureOverlays();
 }
 
 }  // namespace Vantor::Screens::LevelsMap

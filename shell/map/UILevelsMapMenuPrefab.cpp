@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/map/MapUiFactory.h"
+#include "shell/ShellUI.h"
 #include "shell/map/UIAchievementsButton.h"
 #include "shell/map/UILevelsMapMenu.h"
 #include "shell/map/UILocationColoredImage.h"
@@ -35,6 +36,7 @@ UILevelsMapMenu* UILevelsMapMenuPrefab::Build(engine::Transform* parent) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(SortingOrder);
+    ShellUI::KeepInSafeArea(root);
     engine::Transform* t = root->GetTransform();
 
     auto* bar = F::Create(t, "TopBar", {0, 0}, {0, 190});
@@ -63,6 +65,7 @@ UILevelsMapMenu* UILevelsMapMenuPrefab::Build(engine::Transform* parent) {
     auto* tasks = CornerButton(t, "TasksButton", {0, 0}, {120, 120}, Color::FromBytes(42, 157, 143), "✔");
     auto* daily = CornerButton(t, "DailyRewardsButton", {0, 0}, {120, 300}, Color::FromBytes(229, 100, 126), "☀");
     auto* leaderboard = CornerButton(t, "LeaderboardButton", {1, 0}, {-120, 120}, Color::FromBytes(142, 108, 201), "♛");
+    for (engine::Button* corner : {tasks, daily, leaderboard}) ShellUI::LiftWithBanner(corner->GetGameObject());
 
     auto* badge = F::Circle(tasks->GetTransform(), "Badge", {50, 50}, 64, Color::FromBytes(214, 69, 65));
     auto* badgeGroup = badge->GetGameObject()->AddComponent<engine::CanvasGroup>();

@@ -1,9 +1,15 @@
 // The main menu: what it announces when entered, and its buttons.
 #include <gtest/gtest.h>
 
+#include "../services/ScriptedAdsService.h"
 #include "ShellWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/ActivityIndicatorController.h"
+#include "foundation/ui/FadeScreenController.h"
+#include "foundation/ui/MessageDialogUI.h"
+#include "services/AdsManager.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/LevelItemExtensions.h"
 #include "services/RemoteConfig.h"
@@ -114,4 +120,58 @@ TEST_F(MenuScreenTest, TheSocialButtonFollowsTheRemoteFlagWhileLoggedOut) {
         menu->Show(false, false);
         EXPECT_EQ(Object("Facebook")->ActiveSelf(), on);
     }
+}
+
+TEST_F(MenuScreenTest, TheFooterRisesAboveTheBannerWithAStripBehindItAndSettlesBack) {
+    engine::RectTransform* footer = Object("Footer")->GetRectTransform();
+    engine::GameObject* strip = Object("BannerBackdrop");
+    const float restY = footer->AnchoredPosition().y;
+    EXPECT_FALSE(strip->ActiveSelf());  // no banner yet
+
+    Testing::ScriptedAdsService::Install();
+    AdsManager::ShowBanner(EAdsPlacement::Banner_Bottom, true);
+    const float lifted = footer->AnchoredPosition().y - restY;
+    EXPECT_GT(lifted, 0.0f);
+    EXPECT_TRUE(strip->ActiveSelf());
+    EXPECT_FLOAT_EQ(strip->GetRectTransform()->SizeDelta().y, lifted);
+
+    AdsManager::HideBanner(true);
+    EXPECT_FLOAT_EQ(footer->AnchoredPosition().y, restY);
+    EXPECT_FALSE(strip->ActiveSelf());
+}
+
+TEST_F(MenuScreenTest, ADisabledButtonDimsItsLabelWithItsFace) {
+    auto* play = Object("Play")->GetComponent<engine::Button>();
+    engine::Text* label = play->GetGameObject()->GetComponentInChildren<engine::Text>(true);
+    const engine::Color before = label->TintColor();
+    play->SetInteractable(false);
+    world.Advance(0.3);
+    EXPECT_LT(label->TintColor().a, before.a);
+    play->SetInteractable(true);
+    world.Advance(0.3);
+    EXPECT_FLOAT_EQ(label->TintColor().a, before.a);
+}
+
+TEST_F(MenuScreenTest, TheDialogIndicatorAndFadeAreThereAndOutliveTheScene) {
+    UI::MessageDialogUI* dialog = UI::MessageDialogUI::Instance();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(UI::ActivityIndicatorController::Instance(), nullptr);
+    ASSERT_NE(UI::FadeScreenController::Instance(), nullptr);
+    EXPECT_FALSE(dialog->IsShown());
+
+    int retries = 0;
+    dialog->Show(ELocalizationItem::NONE, ELocalizationItem::Ok,
+                 {{UI::EMessageDialogButton::OK, {ELocalizationItem::Ok, nullptr}},
+                  {UI::EMessageDialogButton::RETRY, {ELocalizationItem::Ok, [&retries] { ++retries; }}}});
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(Object("Button_OK")->ActiveSelf());
+    EXPECT_FALSE(Object("Button_CANCEL")->ActiveSelf());
+    world.Tap(Object("Button_RETRY"));
+    world.Tap(Object("Button_RETRY"));
+    EXPECT_EQ(retries, 1);
+    dialog->Hide();
+
+    ScenesController::LoadMap(true);
+    world.FinishSwitch();
+    EXPECT_EQ(UI::MessageDialogUI::Instance(), dialog);
 }

@@ -39,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(ScenesControllerTest, ASwitchFadesTheCurtainPassesTheEmptySceneAndEndsOnlyWhenTheCurtainHasGone) {
-    Screens::ShellUI::EnsureCurtain();
+    Screens::ShellUI::EnsureOverlays();
     world.Step();
     ScenesController::LoadMap(true);
     EXPECT_TRUE(ScenesController::IsLoading());
