@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
+#include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 
@@ -13,6 +14,29 @@ void DebugProperties::DebugBooleanField::Save(bool value) { PlayerPrefsManager::
 
 void DebugProperties::DebugBooleanField::Load() {
     _value = PlayerPrefsManager::HasKey(_key) ? PlayerPrefsManager::GetStoredInt(_key, 0) != 0 : _defaultValue;
+}
+
+namespace {
+template <typename Visit>
+void ForEachBooleanField(Visit visit) {
+    for (DebugProperties::DebugBooleanField* field :
+         {&DebugProperties::PlayInteractive, &DebugProperties::ForceDailyReward, &DebugProperties::DisableCloudStorage,
+          &DebugProperties::IgnoreMinLevelForInterstitial, &DebugProperties::ShowFreeGameButton})
+        visit(*field);
+}
+}  // namespace
+
+void DebugProperties::Load() {
+    EngineStatics::Register(&ResetToDefaults);
+    ForEachBooleanField([](DebugBooleanField& field) { field.Load(); });
+}
+
+void DebugProperties::ResetToDefaults() {
+    ForEachBooleanField([](DebugBooleanField& field) { field.ResetToDefault(); });
+    ForceDailyItem.ResetToDefault();
+    Language.ResetToDefault();
+    AdsGroup.ResetToDefault();
+    _isEnableByDefault = false;
 }
 
 std::string DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME() {

@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "foundation/ELanguage.h"
+#include "meta/luckywheel/ELuckyWheelItemType.h"
+#include "services/ads/EAdsGroup.h"
 
 namespace Vantor {
 
@@ -24,6 +26,7 @@ public:
         }
         virtual void Save(T value) = 0;
         virtual void Load() = 0;
+        void ResetToDefault() { _value = _defaultValue; }
 
         const std::string& Key() const { return _key; }
         operator T() const { return _value; }
@@ -57,12 +60,21 @@ public:
         }
     };
 
+    // The switches, made together in this order.
     static inline DebugBooleanField PlayInteractive{"PlayInteractive", true};
     static inline DebugBooleanField ForceDailyReward{"ForceDailyReward", false};
     static inline DebugBooleanField DisableCloudStorage{"DisableCloudStorage", false};
     static inline DebugBooleanField IgnoreMinLevelForInterstitial{"IgnoreMinLevelForInterstitial", false};
+    static inline DebugEnumField<Screens::LuckyWheel::ELuckyWheelItemType> ForceDailyItem{
+        "ForceDailyItem", Screens::LuckyWheel::ELuckyWheelItemType::None};
     static inline DebugEnumField<ELanguage> Language{"Language", ELanguage::None};
+    static inline DebugEnumField<Ads::EAdsGroup> AdsGroup{"AdsGroup", Ads::EAdsGroup::ALL};
     static inline DebugBooleanField ShowFreeGameButton{"ShowFreeGameButton", false};
+
+    // Reads every bool switch back from the settings store (a switch never stored keeps its default).
+    static void Load();
+    // Every switch back to its default in memory (the engine's stop; stored values stay).
+    static void ResetToDefaults();
 
     static bool IsEnableByDefault() { return _isEnableByDefault; }
     // Creates (empty) or deletes the marker file when the value changes; the flag always takes it.

@@ -14,4 +14,8 @@ enum class ENarrativeAnswer : int {
 
 VANTOR_ENUM_NAMES(ENarrativeAnswer)
 
+namespace Narratives {
+using ::Vantor::ENarrativeAnswer;
+}
+
 }  // namespace Vantor

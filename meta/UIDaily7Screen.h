@@ -1,22 +1,77 @@
 #pragma once
-// The seven-day daily rewards popup. Daily rewards are not built yet: the feature never switches
-// on and the window says so.
-#include "foundation/ui/PopupScreenSingleton.h"
+// The seven-day daily rewards: once switched on (at a remote minimum level), one chest per local
+// calendar day, walking through the row of day cells and starting again after the last. A missed
+// day loses nothing: the next chest waits for the player. The class is both the popup that shows
+// the row and opens today's chest, and the keeper of the feature's saved state.
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Ref.h"
+#include "foundation/EGameAction.h"
+#include "foundation/ui/BaseUITimerText.h"
+#include "foundation/ui/IResourcesPopupScreen.h"
+#include "meta/daily/UIDaily7Item.h"
+#include "puzzle/LevelItem.h"
 
 namespace Vantor::Screens::DailyRewards {
 
-class UIDaily7Screen : public UI::PopupScreenSingleton<UIDaily7Screen> {
+class UIDaily7Screen : public UI::IResourcesPopupScreen<UIDaily7Screen> {
 public:
     static constexpr const char* TitleKey = "DailyRewardsTitle";
 
-    // The live popup, else a new one.
+    // Scene data.
+    std::vector<engine::Ref<UIDaily7Item>> _rewardItems;
+    engine::Ref<UI::BaseUITimerText> _timerText;
+    engine::Ref<engine::GameObject> _timerPanel;  // the countdown's caption, shown with it
+
+    // The live popup, else a new one as its own canvas root.
     static UIDaily7Screen* Instance();
-    // The feature is switched on; never yet.
-    static bool IsEnable() { return false; }
-    // The popup has a chest to give today; never while the feature is off.
-    static bool CanOpen() { return false; }
-    // Switches the feature on when due and, with `show`, opens the popup; nothing while it is off.
-    static void Initialize(bool show) { (void)show; }
+
+    // The feature is switched on.
+    static bool IsEnable();
+    // The feature is on and the next chest's day has come (local date).
+    static bool CanOpen();
+    // The first local day on which the next chest may open; tomorrow is stored when none is.
+    static engine::DateTime NextOpenTime();
+    static void SetNextOpenTime(engine::DateTime value);
+    // The next chest opens tomorrow.
+    static void SetNextOpenTime();
+    // Switches the feature on when due: at once with `force`, else when the player's level reaches
+    // the remote minimum (now, or at a later level start or level reward).
+    static void Initialize(bool force);
+    static void Activate(bool rewardNow);
+    static bool CheckInitialize(const Words::LevelItemPtr& levelItem);
+    // Developer: a chest can open today.
+    static void DecNextOpenTime();
+    // Chests of the current row already opened.
+    static int OpenChests();
+    static bool IsSubscribed() { return _subscribed; }
+
+    void OnCloseClick() override;
+    virtual void OpenCurrentChest(bool force);
+    virtual void SetButtonsStates();
+    virtual void SetChests();
+    // The reward id of each day, read from the remote value on first use.
+    const std::vector<std::string>& Rewards();
+    bool OpeningChest() const { return _openingChest; }
+
+protected:
+    void OnBeforeShow() override;
+    void OnAfterHide() override;
+
+private:
+    static void OnGameAction(EGameAction action, const std::any& data);
+    static void Unsubscribe();
+    static void ResetStatics();
+    void StopTimer();
+    void OnChestFinished();
+
+    bool _openingChest = false;
+    std::optional<std::vector<std::string>> _rewards;
+    static inline bool _subscribed = false;
 };
 
 }  // namespace Vantor::Screens::DailyRewards

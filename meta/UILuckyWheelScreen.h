@@ -1,15 +1,108 @@
 #pragma once
-// The lucky wheel popup. The wheel is not built yet: the window says so.
-#include "foundation/ui/PopupScreenSingleton.h"
+// The lucky wheel popup: one stored spin (DAILY_SPIN) per turn, the drawn sector's reward (coins,
+// a chest, boosters, more spins or a free respin), and one more spin for a rewarded video when
+// none is left.
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
 
-namespace Vantor {
+#include "engine/core/DateTime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/ui/IResourcesPopupScreen.h"
+#include "meta/RewardModel.h"
+#include "meta/luckywheel/LuckyWheelAnimationItem.h"
+#include "meta/luckywheel/LuckyWheelItemsModel.h"
+#include "meta/luckywheel/UILuckyWheelContainer.h"
+#include "services/EAdsShownResult.h"
 
-class UILuckyWheelScreen : public UI::PopupScreenSingleton<UILuckyWheelScreen> {
+namespace Vantor::Screens::LuckyWheel {
+
+class UILuckyWheelScreen : public UI::IResourcesPopupScreen<UILuckyWheelScreen> {
 public:
-    static constexpr const char* TitleKey = "Screen_LuckyWheel";
+    using Callback = std::function<void()>;
 
-    // The live popup, else a new one.
+    static constexpr const char* TitleKey = "Screen_LuckyWheel";
+    static constexpr int SpinTurns = 5;
+    static constexpr int RespinTurns = 2;
+    static constexpr float BarSeconds = 1.0f;
+
+    // Scene data.
+    engine::Ref<engine::Slider> _energySlider;
+    engine::Vector2 _energyMinMaxValues{0, 1};
+    engine::Ref<engine::Text> _spinsText;
+    engine::Ref<UILuckyWheelContainer> _wheel;
+    std::vector<UILuckyWheelContainer::Curve> _rotationCurves;
+    engine::Ref<engine::Button> _rotateButton;
+    engine::Ref<engine::Button> _adsButton;
+    engine::Ref<engine::GameObject> _adsUnavailablePanel;
+    std::map<ELuckyWheelItemType, engine::Ref<LuckyWheelAnimationItem>> _animationItems;
+
+    // The live popup, else a new one as its own canvas root.
     static UILuckyWheelScreen* Instance();
+    static void ForceShow();
+
+    void OnCloseClick() override;
+    void OnRotateClick();
+    void OnPlayAdsClick();
+
+    void SetSpins(int value, bool animated, bool updateInventory);
+    void CheckSpinTime();
+    void InitializeRewards();
+    void Rotate(bool forward, int value);
+    bool OnDropItem(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
+    void OnFinishRotate(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
+    void CheckSpinsAfterRotate();
+    void RewardAnimation(ELuckyWheelItemType type, const LuckyWheelItemModelPtr& rewardItem, Callback invokeCallback,
+                         Callback nextCallback, Callback finishCallback);
+
+    bool CanSpin() const { return _spins > 0; }
+    // The developer switch that makes the wheel settle on one type.
+    static ELuckyWheelItemType ForceDailyItem();
+    static void SetForceDailyItem(ELuckyWheelItemType type);
+
+    int Spins() const { return _spins; }
+    int MaxSpins() const { return _maxSpins; }
+    bool Rotating() const { return _rotating; }
+    const std::vector<ELuckyWheelItemType>& AcceptedRewards() const { return _acceptedRewards; }
+    // The wheel items shared by every opening (parsed again on a new local day).
+    static const LuckyWheelItemsModel& LuckyWheelItems() { return _luckyWheelItems; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnBeforeShow() override;
+    void OnBeforeHide() override;
+    void OnAfterHide() override;
+
+private:
+    static void ResetStatics();
+    void OnRewardedResult(EAdsShownResult result);
+    void SetSpinsText(const std::string& text);
+    void RefreshRotateButton();
+    void FinishGold(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
+    void FinishChest();
+    bool Accept(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
+
+    int _spins = 0;
+    int _maxSpins = 0;
+    bool _rotating = false;
+    bool _forward = true;
+    std::vector<ELuckyWheelItemType> _acceptedRewards;
+    RewardModelPtr _chestRow;  // granted at the draw, shown after the turn
+    engine::Tween _energyTween;
+
+    static inline LuckyWheelItemsModel _luckyWheelItems;
+    static inline std::optional<engine::DateTime> _luckyWheelItemsTimeParse;
 };
 
+}  // namespace Vantor::Screens::LuckyWheel
+
+namespace Vantor {
+using Screens::LuckyWheel::UILuckyWheelScreen;
 }  // namespace Vantor

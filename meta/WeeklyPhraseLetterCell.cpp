@@ -6,8 +6,11 @@
 namespace Vantor {
 
 bool WeeklyPhraseLetterCell::InLevel(const Words::LevelItem* level) const {
-    return level && Language == LocalizationManager::CurrentLanguage() &&
-           LevelId == Words::LevelItemExtensions::LevelIndexString(*level);
+    return InLevel(level, LocalizationManager::CurrentLanguage());
+}
+
+bool WeeklyPhraseLetterCell::InLevel(const Words::LevelItem* level, ELanguage language) const {
+    return level && Language == language && LevelId == Words::LevelItemExtensions::LevelIndexString(*level);
 }
 
 void to_json(nlohmann::json& json, const WeeklyPhraseLetterCell& cell) {

@@ -19,8 +19,12 @@ struct WeeklyPhraseLetterCell {
     bool Collect = false;
     bool Skipped = false;
 
-    // The record's language is the current language and its level id is the level's.
+    // The record's language is the current language (or the given one) and its level id is the
+    // level's.
     bool InLevel(const Words::LevelItem* level) const;
+    bool InLevel(const Words::LevelItem* level, ELanguage language) const;
+    // The record is this word's letter.
+    bool IsCell(const std::string& word, int letterId) const { return Word == word && LetterId == letterId; }
 };
 
 // Keys "level_id", "language" (number; a name is accepted), "word", "letter_id", "open",

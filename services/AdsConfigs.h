@@ -16,8 +16,9 @@ public:
     const Keys& keys() const { return _androidKeys; }
     void SetKeys(Keys keys) { _androidKeys = std::move(keys); }
 
-    // Starts advertising once. No mediation adapter is part of this build, so after the log line
-    // no service is connected and every advertisement stays unavailable.
+    // Starts advertising once: the mediation adapter over the platform's advertising SDK (in debug
+    // mode while the developer overlay is active) and the ads manager. Without an SDK on this
+    // platform (a test process) nothing is started and every advertisement stays unavailable.
     void Initialize();
 
 private:

@@ -1,35 +1,63 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "foundation/EGameAction.h"
 #include "services/EAdsPlacement.h"
 #include "services/EAdsShownResult.h"
 #include "services/EAdsType.h"
 #include "services/IAdsService.h"
 
+namespace Vantor::Ads {
+class BaseAdsAdapter;
+}
+
 namespace Vantor {
 
-// The game's advertising front. Without an advertising service (none is connected on this build)
-// nothing is ever ready: every show calls back Failed at once and grants nothing, and the bottom
-// banner's bookkeeping stays untouched (a show request logs a warning).
+// The one entry through which the game shows advertisements: interstitials, rewarded videos and
+// the bottom banner, handed to the ad-mediation adapter. Until advertising is started (one manager
+// per process, made by AdsConfigs::Initialize) every show calls back Failed at once and nothing is
+// ready. A shown interstitial holds game time, at most MaxInterstitialPause seconds of real time.
 class AdsManager {
 public:
     using ShownCallback = IAdsService::ShownCallback;
 
     static constexpr float MaxInterstitialPause = 15.0f;
 
+    // Gates the log lines of the rewarded and banner paths.
+    static inline bool EnableLogs = true;
+
     static inline engine::Event<bool> onBannerShow;  // only from calls that ask for the game event
     static inline engine::Event<> onAdOpening;
     static inline engine::Event<> onAdClosed;
     static inline engine::Event<EAdsType> onAdLoaded;
 
-    // The bottom banner is wanted and was shown; cleared only by HideBanner(true).
+    // Makes this manager the instance, initialises the adapter, applies the banner rule and
+    // listens to the game actions.
+    explicit AdsManager(std::unique_ptr<Ads::BaseAdsAdapter> adsAdapter);
+    ~AdsManager();
+    AdsManager(const AdsManager&) = delete;
+    AdsManager& operator=(const AdsManager&) = delete;
+
+    // The manager, none before advertising started.
+    static AdsManager* Instance() { return _instance; }
+    // Builds the manager over the adapter and keeps it for the process (replacing an earlier one).
+    static AdsManager& Create(std::unique_ptr<Ads::BaseAdsAdapter> adsAdapter);
+    void MakeSingleton() { _instance = this; }
+    bool IsInitialized() const { return _adsAdapter != nullptr; }
+    // Re-applies the banner rule.
+    void OnChangeHasNoAds(bool hasNoAds);
+
+    // The bottom banner is wanted on screen; cleared only by HideBanner(true).
     static bool IsShowBanner() { return _isShowBanner; }
-    // The banner was hidden since it was last shown.
+    // The banner is wanted but hidden for the moment (a popup covers the screen).
     static bool IsHideBanner() { return _isHideBanner; }
+    // The last show was refused; retried when a banner loads.
+    static bool NeedShowBanner() { return _needShowBanner; }
 
     static void ShowBanner(EAdsPlacement placement, bool sendGameEvent);
     static void HideBanner(bool sendGameEvent);
@@ -38,39 +66,47 @@ public:
     static float GetBannerHeight();
 
     static bool IsReadyInterstitialAd(EAdsPlacement placement);
-    // Calls back once with the result; Failed at once when nothing can show. Game time stands
-    // still while it runs, at most MaxInterstitialPause seconds of real time. A shown one
-    // publishes Ads_Interstitial_Shown (and Ads_Interstitial_Complete with sendSuccessGameEvent).
+    // Calls back once with the result (Failed when nothing can show). An accepted show publishes
+    // Ads_Interstitial_Shown (and Ads_Interstitial_Complete on Shown with sendSuccessGameEvent).
     static void ShowInterstitial(EAdsPlacement placement, ShownCallback callback, bool sendSuccessGameEvent);
     static bool IsReadyRewardedAd(EAdsPlacement placement);
-    // Calls back once with the result; Failed at once when nothing can show. A watched one
-    // publishes Ads_Reward_Shown (and Ads_Reward_Complete with sendSuccessGameEvent).
+    // Calls back once with the result; only Shown means watched to the end. An accepted show
+    // publishes Ads_Reward_Shown (and Ads_Reward_Complete on Shown with sendSuccessGameEvent).
     static void ShowRewardedVideo(EAdsPlacement placement, ShownCallback callback, bool sendSuccessGameEvent);
+    static bool IsReadyBannerAd(EAdsPlacement placement);
 
-    // Whether an advertising service is connected.
-    static bool HasAdsService() { return _service != nullptr; }
-    // Connects a service (dropped when the engine stops); none disconnects.
+    // Listener of the process-wide game actions: the no-ads state re-applies the banner rule.
+    static void OnGameEventsHandler(EGameAction action, const std::any& data);
+
+    // Whether advertising has started.
+    static bool HasAdsService() { return _instance != nullptr; }
+    // Starts advertising over a plain service (tests); none stops it. Dropped when the engine stops.
     static void SetService(std::unique_ptr<IAdsService> service);
-    // A banner that loaded retries a pending show.
+    // A banner finished loading: raises onAdLoaded and retries a refused show.
     static void OnBannerLoaded();
 
     static void ResetStaticsForTests();
 
 private:
+    static void OnShowInterstitial(EAdsShownResult result, bool sendSuccessGameEvent, const ShownCallback& callback);
+    static void OnShowRewarded(EAdsShownResult result, bool sendSuccessGameEvent, const ShownCallback& callback);
+    static void StartWaitAds(float seconds);
+    static void StopWaitAds();
+    static engine::Routine WaitAds(float seconds);
     static void DropService();
-    static void StopGameTime();
-    static void RestoreGameTime();
-    static engine::Routine RestoreGameTimeLater(float seconds);
-    static void Finish(EAdsShownResult result, const ShownCallback& callback, bool rewarded, bool sendSuccessGameEvent,
-                       bool opened);
+    void OnAdapterOpened(EAdsType type);
+    void OnAdapterClosed(EAdsType type);
+    void OnAdapterLoaded(EAdsType type);
 
-    static inline std::unique_ptr<IAdsService> _service;
-    static inline bool _gameTimeStopped = false;
-    static inline float _timeScaleBeforeAd = 1.0f;
-    static inline engine::Coroutine _restoreGameTime;
+    std::unique_ptr<Ads::BaseAdsAdapter> _adsAdapter;
+
+    static inline AdsManager* _instance = nullptr;
+    static inline std::unique_ptr<AdsManager> _owned;
+    static inline bool _isWaitingAds = false;
+    static inline engine::Coroutine _waitAds;
     static inline bool _isShowBanner = false;
     static inline bool _isHideBanner = false;
-    static inline bool _isPendingShow = false;
+    static inline bool _needShowBanner = false;
 
     friend class AdsManagerTestAccess;
 };

@@ -1,11 +1,15 @@
 #include "services/AnalyticsAdditionallyData.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "foundation/PlayerPrefsManager.h"
 
 namespace Vantor::Analytics {
 
 using K = EPlayerPrefsKey;
+
+AnalyticsAdditionallyData::AnalyticsAdditionallyData() : _pauseDateTime(engine::Clock::UtcNow()) {}
 
 int AnalyticsAdditionallyData::SessionNumber() {
     if (_sessionNumber < 0) _sessionNumber = PlayerPrefsManager::GetInt(K::session_number, 0, false);
@@ -74,11 +78,9 @@ void AnalyticsAdditionallyData::ResetSession() {
 
 void AnalyticsAdditionallyData::UpdateTimeInGame() {
     const engine::DateTime now = engine::Clock::UtcNow();
-    if (!_pauseDateTimeSet) {
-        _pauseDateTime = now;
-        _pauseDateTimeSet = true;
-    }
-    SetTimeInGame(TimeInGame() + static_cast<float>((now - _pauseDateTime).TotalSeconds()));
+    // A clock set back adds nothing rather than taking time away.
+    const double seconds = std::max(0.0, (now - _pauseDateTime).TotalSeconds());
+    SetTimeInGame(TimeInGame() + static_cast<float>(seconds));
     _pauseDateTime = now;
 }
 
@@ -87,7 +89,6 @@ void AnalyticsAdditionallyData::OnPause(bool pause) {
         UpdateTimeInGame();
     } else {
         _pauseDateTime = engine::Clock::UtcNow();
-        _pauseDateTimeSet = true;
     }
 }
 

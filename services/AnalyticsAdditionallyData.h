@@ -10,6 +10,9 @@ namespace Vantor::Analytics {
 
 class AnalyticsAdditionallyData {
 public:
+    // The current foreground stretch starts now.
+    AnalyticsAdditionallyData();
+
     int GameNumberPerSession = 0;
     engine::DateTime SessionStartTime;
     int AdsInterNumberPerSession = 0;
@@ -40,7 +43,6 @@ private:
     int _sessionNumber = -1;
     float _timeInGame = -1.0f;
     engine::DateTime _pauseDateTime;
-    bool _pauseDateTimeSet = false;
 };
 
 }  // namespace Vantor::Analytics

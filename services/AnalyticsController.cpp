@@ -7,7 +7,10 @@
 #include "foundation/MonoBehaviourManager.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "foundation/UnicodeText.h"
+#include "meta/AchievementTaskModel.h"
+#include "meta/tasks/ITaskItem.h"
 #include "puzzle/LevelItem.h"
+#include "puzzle/LocationItem.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsParamsNames.h"
 #include "services/RemoteConfigController.h"
@@ -38,6 +41,10 @@ public:
         return *this;
     }
     Params& SessionNumber() { return Add(P::SessionNumber, AnalyticsController::AdditionallyData().SessionNumber()); }
+    Params& AdsInterNumber() { return Add(P::AdsInterNumber, PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_inter_number)); }
+    Params& AdsRewardedNumber() {
+        return Add(P::AdsRewardedNumber, PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_rewarded_number));
+    }
     Params& SessionNumberPerDay() {
         return Add(P::SessionNumberPerDay, AnalyticsController::AdditionallyData().SessionNumberPerDay());
     }
@@ -74,6 +81,23 @@ void TrackCoins(EAnalyticsEvent event, int coins, ERewardsReason reason, EAnalyt
         .Send(event, mask);
 }
 
+void TrackSaleNoAds(EAnalyticsEvent event, std::optional<EGameAction> action, EAnalyticsFlags mask) {
+    Params params;
+    params.CurrentLevel();
+    if (action) params.Add(P::ActionType, ToString(*action));
+    params.Send(event, mask);
+}
+
+// The member name of the task's achievement id (empty without an achievement).
+std::string TaskItemId(const ITaskItem& task) {
+    const auto& achievement = task.Achievement();
+    return achievement ? ToString(achievement->AchievementId()) : std::string();
+}
+
+int SessionsBeforeClaim(const ITaskItem& task) {
+    return AnalyticsController::AdditionallyData().SessionNumber() - task.SessionComplete();
+}
+
 void AddWordParams(Params& params, const std::string& word, int levelTime, int wordsLeft, int tries) {
     if (!word.empty()) params.Add(P::LettersCount, static_cast<int>(UnicodeText::Length(word)));
     params.Add(P::IsLastWord, wordsLeft == 1).Add(P::LeftWords, wordsLeft).Add(P::TriesCount, tries).Add(P::LevelTime, levelTime);
@@ -95,13 +119,26 @@ void AnalyticsController::Initialize() {
     }
     GameEventsManager::onHappenedGlobalAction.Remove(&AnalyticsController::OnHappenedActionHandler);
     GameEventsManager::onHappenedGlobalAction.Add(&AnalyticsController::OnHappenedActionHandler);
+    RemoteConfigs::RemoteConfigController::onSetParameter.Remove(&AnalyticsController::OnSetRemoteParameterHandler);
+    RemoteConfigs::RemoteConfigController::onSetParameter.Add(&AnalyticsController::OnSetRemoteParameterHandler);
+}
+
+void AnalyticsController::OnSetRemoteParameterHandler(RemoteConfigs::ERemoteConfigKey key, const std::string& value) {
+    constexpr auto mask = static_cast<EAnalyticsFlags>(22);
+    if (key == RemoteConfigs::ERemoteConfigKey::ab_test_group_name)
+        TrackAbTestGroup(value, mask);
+    else if (key == RemoteConfigs::ERemoteConfigKey::segment_name)
+        TrackSegment(value, mask);
 }
 
 void AnalyticsController::OnHappenedActionHandler(EGameAction action, const std::any& data) {
     AdditionallyData().OnHappenedAction(action, data);
 }
 
-void AnalyticsController::OnPauseHandler(bool paused) { AdditionallyData().OnPause(paused); }
+void AnalyticsController::OnPauseHandler(bool paused) {
+    if (!paused) TrackAppLaunch(EAnalyticsFlags::ALL);
+    AdditionallyData().OnPause(paused);
+}
 
 void AnalyticsController::OnQuitHandler() { AdditionallyData().UpdateTimeInGame(); }
 
@@ -123,6 +160,10 @@ std::string AnalyticsController::LevelTimeBucket(int seconds) {
 }
 
 int AnalyticsController::AdsInterNumberPerSession() { return AdditionallyData().AdsInterNumberPerSession; }
+
+void AnalyticsController::TrackAppLaunch(EAnalyticsFlags mask) {
+    Params().LocCode().SessionNumber().GameDay().Send(EAnalyticsEvent::AppLaunch, mask);
+}
 
 void AnalyticsController::TrackSessionStart(EAnalyticsFlags mask) {
     Params().LocCode().SessionNumber().GameDay().Send(EAnalyticsEvent::SessionStart, mask);
@@ -247,6 +288,11 @@ void AnalyticsController::TrackPayment(const Store::IShopItem* shopItem, UI::ESc
         GameLog::LogError("AnalyticsController -> TrackPayment -> ItemId = {0}", itemId);
     }
     params.Add(P::WindowId, UI::ToString(screenId));
+    if (const auto& store = shopItem->StoreProductData())
+        AnalyticsManager::TrackPayment(store->TransactionId, store->StoreProductId, store->StorePrice,
+                                       store->StoreCurrencyCode, mask);
+    else
+        GameLog::LogError("AnalyticsController -> TrackPayment -> ItemId = {0}", itemId);
     int coins = 0;
     for (const auto& reward : shopItem->GetRewards())
         if (reward.EntityType() == Words::EInventoryItem::COINS) coins += reward.EntityCount();
@@ -281,6 +327,151 @@ void AnalyticsController::TrackFirebaseRemoteConfigLoaded(bool success, float se
         .Add(P::Time, static_cast<int>(seconds))
         .Add(P::NewUser, newUser)
         .Send(EAnalyticsEvent::FirebaseRemoteConfigLoaded, mask);
+}
+
+void AnalyticsController::TrackSegment(const std::string& name, EAnalyticsFlags mask) {
+    Params().Add(P::ItemId, name).Send(EAnalyticsEvent::Segment, mask);
+}
+
+void AnalyticsController::TrackAbTestGroup(const std::string& name, EAnalyticsFlags mask) {
+    Params().Add(P::ItemId, name).Send(EAnalyticsEvent::AbTestGroup, mask);
+}
+
+void AnalyticsController::TrackInterstitialShown(EAnalyticsFlags mask) {
+    Params().CurrentLevel().SessionNumber().Send(EAnalyticsEvent::InterstitialShown, mask);
+}
+
+void AnalyticsController::TrackInterstitialComplete(EAdsShownResult result, EAnalyticsFlags mask) {
+    PlayerPrefsManager::IncInt(EPlayerPrefsKey::ads_inter_number, 1);
+    Params()
+        .Add(P::Result, ToString(result))
+        .CurrentLevel()
+        .SessionNumber()
+        .SessionNumberPerDay()
+        .AdsInterNumber()
+        .Send(EAnalyticsEvent::InterstitialComplete, mask);
+}
+
+void AnalyticsController::TrackInterstitialShowFailed(EAnalyticsFlags mask) {
+    Params().CurrentLevel().SessionNumber().Send(EAnalyticsEvent::InterstitialShowFailed, mask);
+}
+
+void AnalyticsController::TrackRewardedShown(EAnalyticsFlags mask) {
+    Params().CurrentLevel().Send(EAnalyticsEvent::RewardedShown, mask);
+}
+
+void AnalyticsController::TrackRewardedComplete(EAdsShownResult result, EAnalyticsFlags mask) {
+    PlayerPrefsManager::IncInt(EPlayerPrefsKey::ads_rewarded_number, 1);
+    Params()
+        .Add(P::Result, ToString(result))
+        .CurrentLevel()
+        .AdsRewardedNumber()
+        .Send(EAnalyticsEvent::RewardedComplete, mask);
+}
+
+void AnalyticsController::TrackRewardedShowFailed(EAnalyticsFlags mask) {
+    Params().CurrentLevel().Send(EAnalyticsEvent::RewardedShowFailed, mask);
+}
+
+void AnalyticsController::TrackDoubleCoinsByReward(int count, EAnalyticsFlags mask) {
+    Params().Add(P::Count, count).CurrentLevel().Send(EAnalyticsEvent::DoubleCoinsByReward, mask);
+}
+
+void AnalyticsController::TrackSaleNoAdsOpened(std::optional<EGameAction> action, EAnalyticsFlags mask) {
+    TrackSaleNoAds(EAnalyticsEvent::SaleNoAdsOpened, action, mask);
+}
+
+void AnalyticsController::TrackSaleNoAdsPurchase(std::optional<EGameAction> action, EAnalyticsFlags mask) {
+    TrackSaleNoAds(EAnalyticsEvent::SaleNoAdsPurchase, action, mask);
+}
+
+void AnalyticsController::TrackOpenByDynamicLink(const std::string& url, EAnalyticsFlags mask) {
+    Params().Add(P::Uri, url).Send(EAnalyticsEvent::OpenByDynamicLink, mask);
+}
+
+void AnalyticsController::TrackNotificationRequestResult(bool result, EAnalyticsFlags mask) {
+    Params().Add(P::Result, std::string(result ? "True" : "False")).Send(EAnalyticsEvent::NotificationRequestResult, mask);
+}
+
+void AnalyticsController::TrackQuestionNarrativeResult(Narratives::ENarrativeType type, ENarrativeAnswer answer,
+                                                       EAnalyticsFlags mask) {
+    Params()
+        .Add(P::ItemId, Narratives::ToString(type))
+        .Add(P::Result, ToString(answer))
+        .Send(EAnalyticsEvent::QuestionNarrativeResult, mask);
+}
+
+void AnalyticsController::TrackNarrativeShown(Narratives::ENarrativeType type, EAnalyticsFlags mask) {
+    Params().Add(P::ItemId, Narratives::ToString(type)).Send(EAnalyticsEvent::NarrativeShown, mask);
+}
+
+void AnalyticsController::TrackDailyTaskComplete(EAchievementTaskItem item, int count, const std::string& rewardId,
+                                                 EAnalyticsFlags mask) {
+    Params()
+        .Add(P::ItemId, ToString(item))
+        .Add(P::Count, std::to_string(count))
+        .Add(P::RewardId, rewardId)
+        .GameDay()
+        .CurrentLevel()
+        .SessionNumber()
+        .SessionNumberPerDay()
+        .Send(EAnalyticsEvent::DailyTaskComplete, mask);
+}
+
+void AnalyticsController::TrackDailyTaskClaim(const ITaskItem& task, EAnalyticsFlags mask) {
+    Params()
+        .Add(P::ItemId, TaskItemId(task))
+        .Add(P::RewardId, task.RewardUID())
+        .Add(P::SessionsBeforeClaimReward, SessionsBeforeClaim(task))
+        .GameDay()
+        .CurrentLevel()
+        .SessionNumber()
+        .SessionNumberPerDay()
+        .Send(EAnalyticsEvent::DailyTaskClaim, mask);
+}
+
+void AnalyticsController::TrackDailyTaskCompleteAll(EAnalyticsFlags mask) {
+    Params().GameDay().CurrentLevel().SessionNumber().SessionNumberPerDay().Send(EAnalyticsEvent::DailyTaskCompleteAll,
+                                                                                  mask);
+}
+
+void AnalyticsController::TrackAchievementClaim(const ITaskItem& task, int step, EAnalyticsFlags mask) {
+    Params()
+        .Add(P::ItemId, TaskItemId(task))
+        .Add(P::RewardId, task.RewardUID())
+        .Add(P::Step, std::to_string(step))
+        .Add(P::SessionsBeforeClaimReward, SessionsBeforeClaim(task))
+        .Send(EAnalyticsEvent::AchievementClaim, mask);
+}
+
+void AnalyticsController::TrackAchievementComplete(EAchievementTaskItem item, int count, const std::string& rewardId,
+                                                   int step, EAnalyticsFlags mask) {
+    Params()
+        .Add(P::ItemId, ToString(item))
+        .Add(P::Step, std::to_string(step))
+        .Add(P::Count, std::to_string(count))
+        .Add(P::RewardId, rewardId)
+        .SessionNumber()
+        .CurrentLevel()
+        .Send(EAnalyticsEvent::AchievementComplete, mask);
+}
+
+void AnalyticsController::TrackAchievementCompleteFull(EAchievementTaskItem item, EAnalyticsFlags mask) {
+    Params().Add(P::ItemId, ToString(item)).Send(EAnalyticsEvent::AchievementCompleteFull, mask);
+}
+
+void AnalyticsController::TrackClearAppData(EAnalyticsFlags mask) {
+    AnalyticsManager::TrackEvent(EAnalyticsEvent::ClearAppData, mask);
+}
+
+void AnalyticsController::TrackSpecialModeLifeAllRestore(EAnalyticsFlags mask) {
+    Params().LocCode().CurrentLevel().SessionNumber().GameDay().CoinsBalance().Send(
+        EAnalyticsEvent::SpecialMode_LifeAllRestore, mask);
+}
+
+void AnalyticsController::AddCurrentLocation(AnyValueMap& map) {
+    if (const auto location = ApplicationController::CurrentLocation())
+        map.emplace_back(std::string(P::Location), std::to_string(location->LocationIndex()));
 }
 
 }  // namespace Vantor::Analytics

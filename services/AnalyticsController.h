@@ -3,14 +3,20 @@
 // values) and hands it to the analytics manager with the caller's provider mask.
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/AnyValue.h"
 #include "foundation/EGameAction.h"
 #include "foundation/ERewardsReason.h"
 #include "foundation/ui/EScreenId.h"
+#include "meta/EAchievementTaskItem.h"
+#include "meta/ENarrativeAnswer.h"
+#include "meta/narratives/ENarrativeType.h"
 #include "puzzle/EInventoryItem.h"
 #include "services/AnalyticsAdditionallyData.h"
+#include "services/EAdsShownResult.h"
+#include "services/ERemoteConfigKey.h"
 #include "services/EAnalyticsEvent.h"
 #include "services/EAnalyticsFlags.h"
 
@@ -23,6 +29,10 @@ namespace Vantor::Store {
 class IShopItem;
 }
 
+namespace Vantor {
+class ITaskItem;
+}
+
 namespace Vantor::Analytics {
 
 class AnalyticsController {
@@ -30,6 +40,7 @@ public:
     // Hooks the session data to the application's pause and quit and to the game actions.
     static void Initialize();
 
+    static void TrackAppLaunch(EAnalyticsFlags mask);
     static void TrackSessionStart(EAnalyticsFlags mask);
     static void TrackRateUsClick(UI::EScreenId windowId, EAnalyticsFlags mask);
     static void TrackSendEmail(EAnalyticsFlags mask);
@@ -57,6 +68,46 @@ public:
     static void TrackFirebaseRemoteConfigLoaded(bool success, float seconds, bool newUser, EAnalyticsFlags mask);
     // Sends `Campaign` for a new non-empty name (once per name), then selects the campaign.
     static void TrackCampaign(const std::string& name, EAnalyticsFlags mask);
+    static void TrackSegment(const std::string& name, EAnalyticsFlags mask);
+    static void TrackAbTestGroup(const std::string& name, EAnalyticsFlags mask);
+
+    // Advertising. The complete events first raise the saved lifetime counter they carry.
+    static void TrackInterstitialShown(EAnalyticsFlags mask);
+    static void TrackInterstitialComplete(EAdsShownResult result, EAnalyticsFlags mask);
+    static void TrackInterstitialShowFailed(EAnalyticsFlags mask);
+    static void TrackRewardedShown(EAnalyticsFlags mask);
+    static void TrackRewardedComplete(EAdsShownResult result, EAnalyticsFlags mask);
+    static void TrackRewardedShowFailed(EAnalyticsFlags mask);
+    static void TrackDoubleCoinsByReward(int count, EAnalyticsFlags mask);
+
+    // Special offers; `action_type` only when an action is given.
+    static void TrackSaleNoAdsOpened(std::optional<EGameAction> action, EAnalyticsFlags mask);
+    static void TrackSaleNoAdsPurchase(std::optional<EGameAction> action, EAnalyticsFlags mask);
+
+    static void TrackOpenByDynamicLink(const std::string& url, EAnalyticsFlags mask);
+    // `result` is the text "True" or "False".
+    static void TrackNotificationRequestResult(bool result, EAnalyticsFlags mask);
+
+    static void TrackQuestionNarrativeResult(Narratives::ENarrativeType type, ENarrativeAnswer answer,
+                                             EAnalyticsFlags mask);
+    static void TrackNarrativeShown(Narratives::ENarrativeType type, EAnalyticsFlags mask);
+
+    // Daily tasks and achievements; counts and steps travel as decimal texts.
+    static void TrackDailyTaskComplete(EAchievementTaskItem item, int count, const std::string& rewardId,
+                                       EAnalyticsFlags mask);
+    static void TrackDailyTaskClaim(const ITaskItem& task, EAnalyticsFlags mask);
+    static void TrackDailyTaskCompleteAll(EAnalyticsFlags mask);
+    static void TrackAchievementClaim(const ITaskItem& task, int step, EAnalyticsFlags mask);
+    static void TrackAchievementComplete(EAchievementTaskItem item, int count, const std::string& rewardId, int step,
+                                         EAnalyticsFlags mask);
+    static void TrackAchievementCompleteFull(EAchievementTaskItem item, EAnalyticsFlags mask);
+
+    // Sent without parameters.
+    static void TrackClearAppData(EAnalyticsFlags mask);
+    static void TrackSpecialModeLifeAllRestore(EAnalyticsFlags mask);
+
+    // Adds `location`: the index of the current location, when there is one.
+    static void AddCurrentLocation(AnyValueMap& map);
 
     // Interstitials shown in this session.
     static int AdsInterNumberPerSession();
@@ -72,6 +123,7 @@ private:
     static void OnHappenedActionHandler(EGameAction action, const std::any& data);
     static void OnPauseHandler(bool paused);
     static void OnQuitHandler();
+    static void OnSetRemoteParameterHandler(RemoteConfigs::ERemoteConfigKey key, const std::string& value);
 };
 
 }  // namespace Vantor::Analytics

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include "engine/core/Debug.h"
+#include "devtools/DebugProperties.h"
 #include "foundation/EngineStatics.h"
 #include "puzzle/LevelsManager.h"
 #include "services/LocalCloudSaveWrapper.h"
@@ -36,6 +37,7 @@ void CloudSaveManager::Initialize() {
 }
 
 void CloudSaveManager::LoadGame() {
+    if (DebugProperties::DisableCloudStorage.Value()) return;
     _cloudSaveWrapper->LoadGame([this](bool success, const std::string& data) { OnLoadGame(success, data); });
 }
 
@@ -47,6 +49,7 @@ void CloudSaveManager::OnLoadGame(bool success, const std::string& gameData) {
     engine::Debug::Log(fmt::format("CloudSaveManager -> OnLoadGame -> gameData = {}", gameData));
     try {
         const nlohmann::json json = nlohmann::json::parse(gameData);
+        if (!json.is_object()) throw std::runtime_error("the record is not a JSON object");
         SaveData data;
         if (json.contains("level_uid")) data.LevelUID = json.at("level_uid").get<int>();
         _saveData = data;
@@ -64,7 +67,10 @@ void CloudSaveManager::SaveGame(const Words::LevelsManager& levelsManager) {
     if (level) SaveGame(*level);
 }
 
-void CloudSaveManager::SaveGame(const Words::LevelItem& levelItem) { Write(SaveData{levelItem.LevelUID}); }
+void CloudSaveManager::SaveGame(const Words::LevelItem& levelItem) {
+    if (DebugProperties::DisableCloudStorage.Value()) return;
+    Write(SaveData{levelItem.LevelUID});
+}
 
 void CloudSaveManager::ClearGame() {
     _saveData.reset();

@@ -1,22 +1,98 @@
 #include "services/FacebookController.h"
 
+#include <algorithm>
+
 #include "foundation/GameLog.h"
+#include "sdk/social/SocialService.h"
 
 namespace Vantor::Facebook {
 
+namespace {
+sdk::social::ISocialLogin& Sdk() { return *sdk::social::SocialService::Get(); }
+
+}  // namespace
+
+const std::vector<std::string>& FacebookController::Permissions() {
+    static const std::vector<std::string> permissions = {"public_profile", "email", "user_friends"};
+    return permissions;
+}
+
+bool FacebookController::IsInit() { return Sdk().IsInitialized(); }
+
+bool FacebookController::IsLogin() { return IsInit() && Sdk().IsLoggedIn(); }
+
+std::optional<sdk::social::AccessToken> FacebookController::AccessToken() {
+    if (!IsLogin()) return std::nullopt;
+    return Sdk().CurrentToken();
+}
+
 void FacebookController::Initialize(std::function<void(bool)> callback) {
-    GameLog::Log("FacebookController -> Initialize -> OnInit = '{0}'", IsInit());
-    if (callback) callback(false);
+    if (IsInit()) {
+        Sdk().ActivateApp();
+        if (callback) callback(true);
+        return;
+    }
+    const bool initialised = Sdk().Initialize() && IsInit();
+    GameLog::Log("FacebookController -> Initialize -> OnInit = '{0}'", initialised);
+    if (initialised) {
+        Sdk().ActivateApp();
+        onInitialize.Invoke();
+    }
+    if (callback) callback(initialised);
 }
 
 void FacebookController::LogIn(std::function<void(bool)> callback) {
-    if (callback) callback(false);
+    const auto answer = Sdk().LogIn(Permissions());
+    GameLog::Log("FacebookController -> Login -> result = {0}", answer.rawResult);
+    if (!answer.error.empty() || answer.cancelled) {
+        if (callback) callback(false);
+        return;
+    }
+    const bool hasToken = answer.token.has_value();
+    if (callback) callback(hasToken);
+    if (hasToken) onLogin.Invoke();
 }
 
-void FacebookController::LogOut() { onLogout.Invoke(); }
+void FacebookController::LogOut() {
+    Sdk().LogOut();
+    onLogout.Invoke();
+}
+
+bool FacebookController::HasPermissions() { return HasPermissions(Permissions()); }
+
+bool FacebookController::HasPermissions(const std::vector<std::string>& permissions) {
+    if (!IsLogin()) return false;
+    if (permissions.empty()) return true;
+    const auto token = AccessToken();
+    if (!token) return false;
+    return std::all_of(permissions.begin(), permissions.end(), [&](const std::string& name) {
+        return std::find(token->permissions.begin(), token->permissions.end(), name) != token->permissions.end();
+    });
+}
 
 void FacebookController::GetUserInfo(std::function<void(std::optional<FBUserInfo>)> callback) {
-    if (callback) callback(std::nullopt);
+    GetUserInfo("me", std::move(callback));
+}
+
+void FacebookController::GetUserInfo(const std::string& userId, std::function<void(std::optional<FBUserInfo>)> callback) {
+    if (!IsLogin()) {
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    const auto answer = Sdk().Graph(userId + "/?fields=id,name,first_name,last_name,email,picture.type(normal)");
+    if (answer.cancelled)
+        GameLog::LogWarning("FacebookController -> GetUserInfo -> OnLoad -> Cancelled");
+    else if (!answer.error.empty())
+        GameLog::LogError("FacebookController -> GetUserInfo -> OnLoad -> {0}", answer.error);
+    std::optional<FBUserInfo> info;
+    if (!answer.rawResult.empty()) {
+        try {
+            info = FBUserInfo::Parse(answer.rawResult);
+        } catch (const std::exception& e) {
+            GameLog::LogError("FacebookController -> GetUserInfo -> {0}", e.what());
+        }
+    }
+    if (callback) callback(info);
 }
 
 }  // namespace Vantor::Facebook

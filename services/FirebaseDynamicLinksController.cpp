@@ -1,62 +1,39 @@
 #include "services/FirebaseDynamicLinksController.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
+#include "sdk/links/LinksService.h"
+#include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
+#include "services/analytics/AppsFlyerAnalyticsManagerCore.h"
+#include "shell/ApplicationController.h"
+#include "shell/links/DynamicLinksController.h"
 
 namespace Vantor::Firebase {
 
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Decode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
-std::optional<FirebaseDynamicLinksController::QueryCollection> FirebaseDynamicLinksController::ParseQueryString(
-    std::string_view queryString) {
-    if (const size_t mark = queryString.find('?'); mark != std::string_view::npos) queryString.remove_prefix(mark + 1);
-    if (const size_t hash = queryString.find('#'); hash != std::string_view::npos) queryString = queryString.substr(0, hash);
+FirebaseDynamicLinksController::QueryCollection FirebaseDynamicLinksController::ParseQueryString(std::string_view text) {
+    if (const size_t mark = text.find('?'); mark != std::string_view::npos) text.remove_prefix(mark + 1);
     QueryCollection entries;
-    while (!queryString.empty()) {
-        const size_t amp = queryString.find('&');
-        const std::string_view pair = queryString.substr(0, amp);
-        queryString = amp == std::string_view::npos ? std::string_view() : queryString.substr(amp + 1);
-        if (pair.empty()) continue;
-        const size_t eq = pair.find('=');
-        const auto name = Decode(pair.substr(0, eq));
-        const auto value = Decode(eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1));
-        if (!name || !value) return std::nullopt;
-        entries.emplace(*name, *value);
+    while (true) {
+        const size_t amp = text.find('&');
+        const std::string_view part = text.substr(0, amp);
+        const size_t eq = part.find('=');
+        const bool twoPieces = eq != std::string_view::npos && part.find('=', eq + 1) == std::string_view::npos;
+        entries.Add(std::string(part.substr(0, eq)), twoPieces ? std::string(part.substr(eq + 1)) : std::string());
+        if (amp == std::string_view::npos) break;
+        text.remove_prefix(amp + 1);
     }
     return entries;
 }
 
 void FirebaseDynamicLinksController::Initialize() {
     EngineStatics::Register(&ResetStatics);
+    // The start-up runs this from the loading scene and again from the application controller,
+    // the two points where the deep-link handler starts listening too.
+    DynamicLinksController::Initialize();
     if (FirebaseController::Initialized()) {
         Start();
         return;
@@ -71,35 +48,65 @@ void FirebaseDynamicLinksController::OnBackendInitialized(bool success) {
 
 void FirebaseDynamicLinksController::Start() {
     if (_isInitialized) return;
+    const auto sdk = sdk::links::LinksService::Get();
+    sdk->onLinkReceived.Remove(&OnSdkLinkReceived);
+    sdk->onLinkReceived.Add(&OnSdkLinkReceived);
+    sdk->DeliverPending();
+    // In the loading scene links keep waiting; the application controller's start completes this.
+    if (!ApplicationController::Instance()) return;
     _isInitialized = true;
-    const std::vector<std::string> pending = std::move(_pending);
-    _pending.clear();
-    for (const auto& query : pending) Raise(query);
+    const std::vector<sdk::links::DynamicLink> cached = std::move(_cachedLinks);
+    _cachedLinks.clear();
+    for (const auto& link : cached) OnReceiveDynamicLink(link);
+    using Analytics::AppsFlyerAnalyticsManagerCore;
+    for (const std::string& uri : AppsFlyerAnalyticsManagerCore::GetReceivedAppOpenAttribution())
+        GameLog::Log("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {0}", uri);
+    AppsFlyerAnalyticsManagerCore::ClearReceivedAppOpenAttribution();
+}
+
+void FirebaseDynamicLinksController::OnSdkLinkReceived(const sdk::links::DynamicLink& link) {
+    EngineStatics::Register(&ResetStatics);
+    if (link.absoluteUri.empty()) return;
+    if (std::find(_receivedLinks.begin(), _receivedLinks.end(), link.absoluteUri) != _receivedLinks.end()) return;
+    _receivedLinks.push_back(link.absoluteUri);
+    OnReceiveDynamicLink(link);
+}
+
+void FirebaseDynamicLinksController::OnReceiveDynamicLink(const sdk::links::DynamicLink& link) {
+    if (EnableLogs) GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", link.absoluteUri);
+    if (link.absoluteUri.empty()) return;
+    if (!_isInitialized) {
+        EngineStatics::Register(&ResetStatics);
+        _cachedLinks.push_back(link);
+        return;
+    }
+    Analytics::AnalyticsController::TrackOpenByDynamicLink(link.absoluteUri, static_cast<Analytics::EAnalyticsFlags>(4));
+    if (link.HasQuery()) OnReceiveDynamicLink(link.query);
 }
 
 void FirebaseDynamicLinksController::OnReceiveDynamicLink(const std::string& queryString) {
-    EngineStatics::Register(&ResetStatics);
-    if (!_isInitialized) {
-        _pending.push_back(queryString);
+    QueryCollection entries;
+    try {
+        if (!queryString.empty()) entries = ParseQueryString(queryString);
+    } catch (const std::exception& e) {
+        GameLog::LogError("FirebaseDynamicLinksController -> OnReceiveDynamicLink -> {0}", e.what());
         return;
     }
-    Raise(queryString);
+    if (!onReceiveDynamicLink.Empty()) onReceiveDynamicLink.Invoke(entries);
 }
 
-void FirebaseDynamicLinksController::Raise(const std::string& queryString) {
-    const auto entries = ParseQueryString(queryString);
-    if (!entries) {
-        GameLog::LogError("FirebaseDynamicLinksController -> OnReceiveDynamicLink -> malformed link");
-        return;
-    }
-    if (EnableLogs) GameLog::Log("FirebaseDynamicLinksController -> OnReceiveDynamicLink -> {0} entries", entries->size());
-    if (!onReceiveDynamicLink.Empty()) onReceiveDynamicLink.Invoke(*entries);
+void FirebaseDynamicLinksController::OnReceiveLink(const std::string& text) {
+    if (text.empty()) return;
+    const size_t mark = text.find('?');
+    OnReceiveDynamicLink(sdk::links::DynamicLink{text, mark == std::string::npos ? "" : text.substr(mark + 1)});
 }
 
 void FirebaseDynamicLinksController::ResetStatics() {
     _isInitialized = false;
-    _pending.clear();
+    _cachedLinks.clear();
+    _receivedLinks.clear();
     onReceiveDynamicLink.Clear();
+    sdk::links::LinksService::Get()->onLinkReceived.Remove(&OnSdkLinkReceived);
 }
 
 }  // namespace Vantor::Firebase

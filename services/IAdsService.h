@@ -1,6 +1,6 @@
 #pragma once
-// The advertising service behind AdsManager (the mediation adapter on a device, a scripted fake in
-// tests). Results may arrive later, always on the main thread.
+// A plain advertising service that AdsManager can run over (AdsManager::SetService; the scripted
+// services of tests). Results may arrive later, always on the main thread.
 #include <functional>
 
 #include "services/EAdsPlacement.h"

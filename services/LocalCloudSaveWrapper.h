@@ -1,20 +1,26 @@
 #pragma once
-#include <filesystem>
+#include <memory>
+
+#include "sdk/cloudsave/ICloudStore.h"
+#include "sdk/cloudsave/LocalCloudStore.h"
 #include "services/ICloudSaveWrapper.h"
 
 namespace Vantor::CloudSaves {
 
-// Keeps the cloud record as a file in the player's data folder; no network is involved.
+// The cloud save over the platform's cloud store (`sdk/cloudsave`): on this machine a record in
+// the player's data folder; no network is involved.
 class LocalCloudSaveWrapper : public ICloudSaveWrapper {
 public:
-    static constexpr const char* FileName = "cloud_save.json";
+    static constexpr const char* FileName = sdk::cloudsave::LocalCloudStore::FileName;
+
+    explicit LocalCloudSaveWrapper(std::shared_ptr<sdk::cloudsave::ICloudStore> store = nullptr);
 
     void Authenticate(AuthCallback callback) override;
     void LoadGame(LoadCallback callback) override;
     void SaveGame(const std::string& gameData, SaveCallback callback) override;
 
 private:
-    static std::filesystem::path RecordPath();
+    std::shared_ptr<sdk::cloudsave::ICloudStore> _store;
 };
 
 }  // namespace Vantor::CloudSaves

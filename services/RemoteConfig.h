@@ -25,6 +25,15 @@ public:
     // Stores a text, creating the key's item when it has none.
     void SetValue(ERemoteConfigKey key, const std::string& text);
 
+    // Stores an int, float, bool or colour as the text its converter writes.
+    template <typename T>
+        requires(RemoteConfigConverters::GetConverterType<T>() != EValueType::String)
+    void SetValue(ERemoteConfigKey key, const T& value) {
+        using Converter = RemoteConfigConverters::IGenericValueConverter<T>;
+        const auto converter = RemoteConfigConverters::GetConverter<T>();
+        SetValue(key, static_cast<const Converter&>(*converter).ToString(value));
+    }
+
     const RemoteConfigDictionary& Items() const { return _items; }
 
     // Unknown key names are skipped; values that are not texts are kept as their JSON text.

@@ -43,4 +43,23 @@ bool RemoteConfigConverters::BoolFromString(std::string_view text) {
 
 std::string RemoteConfigConverters::BoolToString(bool value) { return value ? "true" : "false"; }
 
+engine::Color RemoteConfigConverters::ColorFromString(std::string_view text) {
+    engine::Color color = engine::Color::White();
+    if (text.empty() || text.front() != '#' || !engine::Color::TryParseHtml(text, color)) return engine::Color::White();
+    return color;
+}
+
+std::string RemoteConfigConverters::ColorToString(const engine::Color& value) { return "#" + value.ToHtml(); }
+
+std::unique_ptr<RemoteConfigConverters::IValueConverter> RemoteConfigConverters::GetConverter(EValueType valueType) {
+    switch (valueType) {
+        case EValueType::Int: return std::make_unique<IntValueConverter>();
+        case EValueType::Float: return std::make_unique<FloatValueConverter>();
+        case EValueType::Bool: return std::make_unique<BoolValueConverter>();
+        case EValueType::Color: return std::make_unique<ColorValueConverter>();
+        case EValueType::String: break;
+    }
+    return std::make_unique<StringValueConverter>();
+}
+
 }  // namespace Vantor::RemoteConfigs

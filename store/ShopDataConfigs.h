@@ -1,35 +1,46 @@
 #pragma once
 // The catalogue asset ("Configs/ShopDataConfigs"): every item the game sells. It owns the items
-// for the whole process; others hold references.
+// for the whole process; others hold references. Remote rows ("shop_items",
+// "subscription_items") update items or append new ones; items are never removed.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/ISingletonProjectConfigs.h"
 #include "store/IShopItem.h"
+#include "store/ShopItem.h"
+#include "store/SubscriptionItem.h"
 
 namespace Vantor::Store {
 
-using IShopItemPtr = std::shared_ptr<IShopItem>;
-
 class ShopDataConfigs : public ISingletonProjectConfigs<ShopDataConfigs> {
 public:
-    const std::vector<IShopItemPtr>& ShopItems() const { return _shopItems; }
-    const std::vector<IShopItemPtr>& SubscriptionItems() const { return _subscriptionItems; }
-    void SetItems(std::vector<IShopItemPtr> shopItems, std::vector<IShopItemPtr> subscriptionItems);
+    const std::vector<std::shared_ptr<ShopItem>>& ShopItems() const { return _shopItems; }
+    const std::vector<std::shared_ptr<SubscriptionItem>>& SubscriptionItems() const { return _subscriptionItems; }
 
-    // The first item with that id, or none.
+    // Merges a remote JSON text of "shop_items" into the shop items.
+    void SetShopInfo(const std::string& storeInfo);
+    // Merges "subscription_items" into the plans, then marks the plans' booster cache stale.
+    void SetSubscriptionsInfo(const std::string& storeInfo);
+
+    // Lookups: the shop items first, in order, then the plans; text compares ignore case.
     IShopItem* GetStoreItemByItemId(EInAppPurchaseItem itemId) const;
-    // The first item whose id name equals the text, ignoring case, or none.
     IShopItem* GetStoreItemById(const std::string& id) const;
+    IShopItem* GetStoreItemByStoreProductId(const std::string& storeProductId) const;
+    IShopItem* GetStoreItemByIds(const std::string& itemId, const std::string& storeProductId) const;
+
+    void AddShopItem(std::shared_ptr<ShopItem> item) { _shopItems.push_back(std::move(item)); }
+    void AddSubscriptionItem(std::shared_ptr<SubscriptionItem> item) { _subscriptionItems.push_back(std::move(item)); }
 
 private:
-    std::vector<IShopItemPtr> _shopItems;
-    std::vector<IShopItemPtr> _subscriptionItems;
+    template <typename Predicate>
+    IShopItem* Find(Predicate predicate) const;
+
+    std::vector<std::shared_ptr<ShopItem>> _shopItems;
+    std::vector<std::shared_ptr<SubscriptionItem>> _subscriptionItems;
 };
 
-// {"shopItems": [item], "subscriptionItems": [item]}; an item is {"itemId": name or number,
-// "price": text, "discount": int, "rewards": {"<EInventoryItem name>": count}}.
+// The asset's shape is in docs/store.md: {"shopItems": [item], "subscriptionItems": [plan]}.
 void from_json(const nlohmann::json& json, ShopDataConfigs& configs);
 
 }  // namespace Vantor::Store

@@ -4,15 +4,58 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Clock.h"
+#include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "shell/ApplicationController.h"
+#include "store/ShopDataConfigs.h"
 
 namespace Vantor {
 
 namespace {
+
 const std::string kActiveKey = "store_active_subscriptions";
 const std::string kBoughtKey = "store_bought_subscription";
+constexpr const char* kDateFormat = "yyyyMMddHHmmss";
+
+const Store::SubscriptionItem* PlanOf(const std::string& storeProductId) {
+    const Store::ShopDataConfigs* catalogue = Store::ShopDataConfigs::Instance();
+    const Store::IShopItem* item = catalogue ? catalogue->GetStoreItemByStoreProductId(storeProductId) : nullptr;
+    if (!item || item->ProductType() != sdk::store::ProductType::Subscription) return nullptr;
+    return dynamic_cast<const Store::SubscriptionItem*>(item);
+}
+
+// Every stored entry, ended ones included: [{"productId", "expires"}] (a bare id never ends).
+std::vector<SubscriptionsManager::ActiveSubscription> StoredSubscriptions() {
+    std::vector<SubscriptionsManager::ActiveSubscription> stored;
+    const std::string text = PlayerPrefsManager::GetStoredString(kActiveKey, "");
+    if (text.empty()) return stored;
+    try {
+        for (const auto& entry : nlohmann::json::parse(text)) {
+            SubscriptionsManager::ActiveSubscription subscription;
+            if (entry.is_string()) {
+                subscription.storeProductId = entry.get<std::string>();
+            } else {
+                subscription.storeProductId = entry.at("productId").get<std::string>();
+                engine::DateTime expires;
+                const std::string until = entry.value("expires", std::string());
+                if (!until.empty() &&
+                    engine::DateTime::TryParseExact(until, kDateFormat, expires, engine::DateTimeKind::Utc))
+                    subscription.expires = expires;
+            }
+            stored.push_back(std::move(subscription));
+        }
+    } catch (const std::exception& e) {
+        GameLog::LogError("SubscriptionsManager -> ActiveSubscriptions -> {0}", e.what());
+    }
+    return stored;
+}
+
+bool IsActive(const SubscriptionsManager::ActiveSubscription& subscription, const engine::DateTime& now) {
+    return !subscription.expires || now < *subscription.expires;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SubscriptionsManager::StoredKeys() {
@@ -20,48 +63,105 @@ const std::vector<std::string>& SubscriptionsManager::StoredKeys() {
     return keys;
 }
 
-std::vector<std::string> SubscriptionsManager::ActiveSubscriptions() {
-    const std::string text = PlayerPrefsManager::GetStoredString(kActiveKey, "");
-    if (text.empty()) return {};
-    try {
-        return nlohmann::json::parse(text).get<std::vector<std::string>>();
-    } catch (const std::exception& e) {
-        GameLog::LogError("SubscriptionsManager -> ActiveSubscriptions -> {0}", e.what());
-        return {};
-    }
+void SubscriptionsManager::ResetCache() {
+    _gameBoosters.reset();
+    _needUpdateGameBoosters = false;
+}
+
+std::vector<SubscriptionsManager::ActiveSubscription> SubscriptionsManager::ActiveSubscriptions() {
+    auto subscriptions = StoredSubscriptions();
+    const engine::DateTime now = engine::Clock::UtcNow();
+    std::erase_if(subscriptions, [&now](const ActiveSubscription& s) { return !IsActive(s, now); });
+    return subscriptions;
 }
 
 bool SubscriptionsManager::HasSubscription() { return !ActiveSubscriptions().empty(); }
 
 bool SubscriptionsManager::BoughtSubscription() { return PlayerPrefsManager::GetStoredInt(kBoughtKey, 0) == 1; }
 
-bool SubscriptionsManager::HasNoAds() {
-    if (!PlanHasNoAds) return false;
-    const auto active = ActiveSubscriptions();
-    return std::any_of(active.begin(), active.end(), [](const std::string& id) { return PlanHasNoAds(id); });
+const std::map<EGameBooster, int>& SubscriptionsManager::GameBoosters() {
+    if (!_gameBoosters) {
+        EngineStatics::Register(&ResetCache);
+        _gameBoosters.emplace();
+        CheckGameBoosters();
+        _needUpdateGameBoosters = false;
+    }
+    return *_gameBoosters;
 }
 
-void SubscriptionsManager::SaveActive(const std::vector<std::string>& productIds) {
-    PlayerPrefsManager::SetStoredString(kActiveKey, nlohmann::json(productIds).dump(), true);
+bool SubscriptionsManager::HasNoAds() { return HasBooster(EGameBooster::NO_ADS); }
+
+bool SubscriptionsManager::HasBooster(EGameBooster booster) { return GameBoosters().count(booster) > 0; }
+
+bool SubscriptionsManager::HasBoosters(EGameBooster booster, int& count) {
+    const auto& boosters = GameBoosters();
+    const auto found = boosters.find(booster);
+    count = found == boosters.end() ? 0 : found->second;
+    return found != boosters.end();
 }
 
-void SubscriptionsManager::AddActiveSubscription(const std::string& storeProductId) {
+void SubscriptionsManager::UpdateGameBoosters(bool canUpdate, bool force) {
+    if (force) {
+        EngineStatics::Register(&ResetCache);
+        _gameBoosters.emplace();
+        CheckGameBoosters();
+        return;
+    }
+    if (canUpdate && _needUpdateGameBoosters) {
+        _gameBoosters.reset();
+        return;
+    }
+    _needUpdateGameBoosters = true;
+}
+
+void SubscriptionsManager::CheckGameBoosters() {
+    if (!_gameBoosters) _gameBoosters.emplace();
+    for (const ActiveSubscription& subscription : ActiveSubscriptions()) {
+        if (const Store::SubscriptionItem* plan = PlanOf(subscription.storeProductId)) {
+            for (const GameBoosterItem& booster : plan->Boosters())
+                (*_gameBoosters)[booster.EntityType()] += booster.EntityCount();
+        } else if (PlanHasNoAds && PlanHasNoAds(subscription.storeProductId)) {
+            (*_gameBoosters)[EGameBooster::NO_ADS] += 1;
+        }
+    }
+    if (ApplicationController::HasPlayerDataManager()) ApplicationController::PlayerDataManager().CheckHasNoAds();
+}
+
+std::map<Words::EInventoryItem, int> SubscriptionsManager::GetDailyRewards() {
+    std::map<Words::EInventoryItem, int> rewards;
+    for (const ActiveSubscription& subscription : ActiveSubscriptions())
+        if (const Store::SubscriptionItem* plan = PlanOf(subscription.storeProductId))
+            for (const RewardItem& reward : plan->DailyRewards()) rewards[reward.EntityType()] += reward.EntityCount();
+    return rewards;
+}
+
+void SubscriptionsManager::SaveActive(const std::vector<ActiveSubscription>& subscriptions) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& s : subscriptions)
+        rows.push_back({{"productId", s.storeProductId}, {"expires", s.expires ? s.expires->ToString(kDateFormat) : ""}});
+    PlayerPrefsManager::SetStoredString(kActiveKey, rows.dump(), true);
+}
+
+void SubscriptionsManager::AddActiveSubscription(const std::string& storeProductId,
+                                                 std::optional<engine::DateTime> expires) {
     auto active = ActiveSubscriptions();
-    if (std::find(active.begin(), active.end(), storeProductId) == active.end()) active.push_back(storeProductId);
+    const auto found = std::find_if(active.begin(), active.end(),
+                                    [&](const ActiveSubscription& s) { return s.storeProductId == storeProductId; });
+    if (found == active.end()) {
+        active.push_back({storeProductId, expires});
+    } else if (found->expires) {
+        found->expires = expires ? std::optional(std::max(*found->expires, *expires)) : std::nullopt;
+    }
     SaveActive(active);
     PlayerPrefsManager::SetStoredInt(kBoughtKey, 1, true);
-    BoostersChanged();
+    UpdateGameBoosters(true, true);
 }
 
 void SubscriptionsManager::RemoveActiveSubscription(const std::string& storeProductId) {
     auto active = ActiveSubscriptions();
-    active.erase(std::remove(active.begin(), active.end(), storeProductId), active.end());
+    std::erase_if(active, [&](const ActiveSubscription& s) { return s.storeProductId == storeProductId; });
     SaveActive(active);
-    BoostersChanged();
-}
-
-void SubscriptionsManager::BoostersChanged() {
-    if (ApplicationController::HasPlayerDataManager()) ApplicationController::PlayerDataManager().CheckHasNoAds();
+    UpdateGameBoosters(true, true);
 }
 
 }  // namespace Vantor

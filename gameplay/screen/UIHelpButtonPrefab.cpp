@@ -12,6 +12,7 @@
 #include "gameplay/screen/UIHintNextLetterButton.h"
 #include "gameplay/screen/UIHintWordRandomButton.h"
 #include "gameplay/screen/UILetterSelectButton.h"
+#include "gameplay/screen/UILuckyWheelButton.h"
 #include "gameplay/screen/UISharingButton.h"
 #include "gameplay/screen/UIShowAdsButton.h"
 #include "gameplay/screen/UIShuffleButton.h"
@@ -146,6 +147,8 @@ template UIHintWordRandomButton* UIHelpButtonPrefab::BuildHint<UIHintWordRandomB
                                                                                        EInventoryItem);
 template UILetterSelectButton* UIHelpButtonPrefab::BuildHint<UILetterSelectButton>(engine::Transform*, const Look&,
                                                                                    EInventoryItem);
+template UILuckyWheelButton* UIHelpButtonPrefab::BuildHint<UILuckyWheelButton>(engine::Transform*, const Look&,
+                                                                               EInventoryItem);
 
 UIShuffleButton* UIHelpButtonPrefab::BuildShuffle(engine::Transform* parent, const Look& look) {
     Face f = BuildFace(parent, look);

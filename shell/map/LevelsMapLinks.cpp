@@ -43,7 +43,7 @@ void LevelsMapLinks::FeatureGetUserPictureUrl(PictureAnswer answer) {
 bool LevelsMapLinks::FeatureIsLeaderboardEnable() { return PlayFab::PlayFabController::IsEnable(); }
 
 bool LevelsMapLinks::FeatureCheckRewardForLeaderboard() {
-    const auto* playFab = PlayFab::PlayFabController::Instance();
+    auto* playFab = PlayFab::PlayFabController::Instance();
     return playFab && playFab->CheckRewardForLeaderboard();
 }
 

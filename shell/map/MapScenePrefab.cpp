@@ -3,6 +3,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/UIMessageMiniScreenPrefab.h"
+#include "gameplay/screen/GameplayLinks.h"
 #include "shell/ShellUI.h"
 #include "shell/UISettingsScreenPrefab.h"
 #include "shell/map/LevelsMapChunkArtPrefab.h"
@@ -27,6 +28,8 @@ void RegisterMapPrefabs() {
 
 void BuildMapScene() {
     RegisterMapPrefabs();
+    // The lucky wheel button of the map works through the gameplay links.
+    Words::GameplayLinks::Reset();
 
     ShellUI::SceneCamera(Sky);
     engine::Transform* canvas = ShellUI::SceneCanvas("Canvas");

@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/map/MapUiFactory.h"
+#include "gameplay/screen/UIHelpButtonPrefab.h"
+#include "gameplay/screen/UILuckyWheelButton.h"
 #include "shell/ShellUI.h"
 #include "shell/map/UIAchievementsButton.h"
 #include "shell/map/UILevelsMapMenu.h"
@@ -65,7 +67,13 @@ UILevelsMapMenu* UILevelsMapMenuPrefab::Build(engine::Transform* parent) {
     auto* tasks = CornerButton(t, "TasksButton", {0, 0}, {120, 120}, Color::FromBytes(42, 157, 143), "✔");
     auto* daily = CornerButton(t, "DailyRewardsButton", {0, 0}, {120, 300}, Color::FromBytes(229, 100, 126), "☀");
     auto* leaderboard = CornerButton(t, "LeaderboardButton", {1, 0}, {-120, 120}, Color::FromBytes(142, 108, 201), "♛");
-    for (engine::Button* corner : {tasks, daily, leaderboard}) ShellUI::LiftWithBanner(corner->GetGameObject());
+    // The lucky wheel tops the left column, with its spins counted like a hint's (the right
+    // column's upper place belongs to the scroller's back-to-the-current-level button).
+    auto* wheel = Words::UIHelpButtonPrefab::BuildHint<Words::UILuckyWheelButton>(
+        t, {"UILuckyWheelButton", "✪", Color::FromBytes(255, 179, 0), {0, 0}}, Words::EInventoryItem::DAILY_SPIN);
+    Anchor(wheel->GetRectTransform(), {0, 0}, {120, 480});
+    for (engine::Component* corner : std::initializer_list<engine::Component*>{tasks, daily, leaderboard, wheel})
+        ShellUI::LiftWithBanner(corner->GetGameObject());
 
     auto* badge = F::Circle(tasks->GetTransform(), "Badge", {50, 50}, 64, Color::FromBytes(214, 69, 65));
     auto* badgeGroup = badge->GetGameObject()->AddComponent<engine::CanvasGroup>();

@@ -23,8 +23,8 @@ TEST(WeeklyPhrasesTest, TheSavedLetterCellIsReadOnceAndKeptUpToDate) {
     const auto cell = phrases->WeeklyPhraseLetterCell();
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->InLevel(level.get()));
-    EXPECT_TRUE(phrases->CheckActivateLetterCell(level));
-    EXPECT_FALSE(phrases->IsActive());  // no phrase source: no phrase is current
+    EXPECT_FALSE(phrases->IsActive());  // the fixtures hold no phrases: no phrase is current
+    EXPECT_FALSE(phrases->CheckActivateLetterCell(level));
     EXPECT_FALSE(phrases->IsLetterCell(U"CAT", 1));
     EXPECT_FALSE(phrases->AddCompleteLetter(U'A', true, true));
     // With checkComplete the record is marked open and collected whatever the result.

@@ -76,9 +76,11 @@ TEST_F(AdsTest, AShownAdvertisementIsAnnouncedAndCalledBack) {
     const Case cases[] = {
         {true, EAdsShownResult::Shown, true, {EGameAction::Ads_Reward_Shown, EGameAction::Ads_Reward_Complete}},
         {true, EAdsShownResult::Shown, false, {EGameAction::Ads_Reward_Shown}},
-        {true, EAdsShownResult::Skipped, true, {}},
+        {true, EAdsShownResult::Skipped, true, {EGameAction::Ads_Reward_Shown}},
         {false, EAdsShownResult::Shown, false, {EGameAction::Ads_Interstitial_Shown}},
-        {false, EAdsShownResult::Failed, true, {}},
+        {false, EAdsShownResult::Shown, true, {EGameAction::Ads_Interstitial_Shown, EGameAction::Ads_Interstitial_Complete}},
+        // A started show is announced whatever its end.
+        {false, EAdsShownResult::Failed, true, {EGameAction::Ads_Interstitial_Shown}},
     };
     for (const auto& c : cases) {
         actions.Clear();
@@ -90,13 +92,13 @@ TEST_F(AdsTest, AShownAdvertisementIsAnnouncedAndCalledBack) {
         EXPECT_EQ(got, c.result);
         EXPECT_EQ(actions.Actions(), c.published);
     }
-    EXPECT_EQ(opened, 5);
-    EXPECT_EQ(closed, 5);
+    EXPECT_EQ(opened, 6);
+    EXPECT_EQ(closed, 6);
     ads.rewardedReady = false;
     EAdsShownResult got = EAdsShownResult::Unknown;
     AdsManager::ShowRewardedVideo(EAdsPlacement::Rewarded_Default, [&](EAdsShownResult r) { got = r; }, true);
     EXPECT_EQ(got, EAdsShownResult::Failed);
-    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(opened, 6);
 }
 
 TEST_F(AdsTest, ARefusedBannerIsRetriedWhenOneLoads) {
@@ -104,7 +106,7 @@ TEST_F(AdsTest, ARefusedBannerIsRetriedWhenOneLoads) {
     ads.bannerAccepted = false;
     AdsManager::ShowBanner(EAdsPlacement::Banner_Bottom, true);
     EXPECT_TRUE(AdsManager::IsShowBanner());
-    EXPECT_TRUE(world.HasLog("AdsManager -> ShowBanner: Banner_Bottom"));
+    EXPECT_TRUE(world.HasLog("AdsManager -> ShowBanner: False"));
     ads.bannerAccepted = true;
     AdsManager::OnBannerLoaded();
     EXPECT_EQ(ads.bannerShows, 2);

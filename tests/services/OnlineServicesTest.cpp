@@ -6,6 +6,8 @@
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
 #include "services/FirebaseDynamicLinksController.h"
+#include "sdk/backend/BackendService.h"
+#include "sdk/backend/FakeBackend.h"
 #include "services/PlayFabController.h"
 #include "store/IShopItem.h"
 
@@ -13,38 +15,31 @@ using namespace Vantor;
 using Firebase::FirebaseDynamicLinksController;
 using Query = FirebaseDynamicLinksController::QueryCollection;
 
-TEST(DynamicLinksTest, QueriesAreDecodedAndMalformedOnesRefused) {
+TEST(DynamicLinksTest, QueriesAreSplitAsTheyStand) {
     struct Case {
         const char* text;
-        std::optional<Query> expected;
+        Query expected;
     };
     const Case cases[] = {
         {"type=BONUS&value=daily_chest_1", Query{{"type", "BONUS"}, {"value", "daily_chest_1"}}},
-        {"https://pellow.example/link?type=DEV&value=a%20b+c#top", Query{{"type", "DEV"}, {"value", "a b c"}}},
-        {"type=A&type=B&&flag", Query{{"type", "A"}, {"flag", ""}}},
-        {"text=%D0%94%D0%B0", Query{{"text", "\xD0\x94\xD0\xB0"}}},
-        {"", Query{}},
-        {"value=100%", std::nullopt},
-        {"value=%zz", std::nullopt},
+        {"pellow://link?type=DEV&value=a%20b#top", Query{{"type", "DEV"}, {"value", "a%20b#top"}}},
+        {"type=A&type=B&&flag", Query{{"type", "A"}, {"type", "B"}, {"", ""}, {"flag", ""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(FirebaseDynamicLinksController::ParseQueryString(c.text), c.expected) << c.text;
 }
 
-TEST(DynamicLinksTest, LinksWaitForTheBackendAndAreRaisedOnce) {
+TEST(DynamicLinksTest, LinksWaitUntilTheGameIsReady) {
     engine::testing::World world;
     std::vector<Query> received;
     FirebaseDynamicLinksController::onReceiveDynamicLink.Add([&](const Query& q) { received.push_back(q); });
-    FirebaseDynamicLinksController::OnReceiveDynamicLink("type=BONUS&value=x");
+    FirebaseDynamicLinksController::OnReceiveLink("pellow://link?type=BONUS&value=x");
     FirebaseDynamicLinksController::Initialize();
     FirebaseDynamicLinksController::Initialize();
-    EXPECT_TRUE(received.empty());
-    Firebase::FirebaseController::Instance()->Initialize();
-    Firebase::FirebaseController::Instance()->Initialize();
+    EXPECT_TRUE(received.empty());  // no application controller yet: kept
+    EXPECT_EQ(FirebaseDynamicLinksController::CachedLinks().size(), 1u);
+    FirebaseDynamicLinksController::OnReceiveDynamicLink(std::string("type=DEV&value=1"));  // a typed query: at once
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].at("value"), "x");
-    FirebaseDynamicLinksController::OnReceiveDynamicLink("type=DEV&value=%");
-    EXPECT_EQ(received.size(), 1u);
-    EXPECT_TRUE(world.HasLog("FirebaseDynamicLinksController -> OnReceiveDynamicLink -> malformed link"));
+    EXPECT_EQ(received[0].Get("TYPE"), "DEV");
 }
 
 TEST(AnalyticsEventsTest, ACampaignIsSentOncePerNewNameAndAlwaysSelected) {
@@ -92,6 +87,9 @@ TEST(AnalyticsEventsTest, APaymentNamesTheItemTheWindowAndItsCoins) {
 TEST(LeaderboardTest, WithoutABackendScoreWaitsAndNoRewardIsDue) {
     engine::testing::World world;
     auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    auto backend = std::make_shared<sdk::backend::FakeBackend>();
+    backend->failing = {"LoginWithDeviceId"};
+    sdk::backend::BackendService::Set(backend);
     auto* leaderboard = PlayFab::PlayFabController::Instance();
     EXPECT_FALSE(PlayFab::PlayFabController::IsEnable());
     EXPECT_TRUE(PlayFab::PlayFabController::IsDisabled());
@@ -102,5 +100,5 @@ TEST(LeaderboardTest, WithoutABackendScoreWaitsAndNoRewardIsDue) {
     EXPECT_EQ(PlayFab::PlayFabController::TempScores(), 7);
     EXPECT_EQ(actions.Count(EGameAction::Leaderboard_AddScore), 2);
     EXPECT_FALSE(leaderboard->CheckRewardForLeaderboard());
-    EXPECT_EQ(PlayFab::PlayFabController::GetLeaderboardReward(0, 1000), "");
+    EXPECT_TRUE(backend->sentStatistics.empty());
 }

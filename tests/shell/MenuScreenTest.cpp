@@ -18,6 +18,7 @@
 #include "shell/CrossSceneController.h"
 #include "shell/UIMenuScreen.h"
 #include "shell/UISettingsScreen.h"
+#include "tests/meta/narratives/NarrativeTesting.h"
 
 using namespace Vantor;
 using Vantor::Screens::UIMenuScreen;
@@ -82,6 +83,7 @@ TEST_F(MenuScreenTest, BackFromTheFreeGamePlayShowsTheNewLocationsMessageFirstAn
     world.Tap(Object("Play"));
     EXPECT_FALSE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::current_level_free_game));
     EXPECT_TRUE(world.HasLog("ShowNewSimpleLocations"));
+    EXPECT_GT(Vantor::Testing::FinishNarratives(world), 0);  // the new-locations story
     EXPECT_EQ(Current(), "1_1");
 }
 

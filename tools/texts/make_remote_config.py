@@ -14,9 +14,11 @@ Reward ids name reward pools of Configs/BalanceConfigs.
 
 import json
 import os
+import re
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 OUT = os.path.join(ROOT, 'assets', 'Resources', 'Configs', 'RemoteConfig.json')
+KEYS_HEADER = os.path.join(ROOT, 'services', 'ERemoteConfigKey.h')
 
 
 def js(value):
@@ -157,8 +159,19 @@ DEFAULTS = {
 }
 
 
+def enum_keys():
+    """The member names of ERemoteConfigKey, in their order."""
+    with open(KEYS_HEADER, encoding='utf-8') as f:
+        return re.findall(r'^\s+(\w+) = -?\d+,', f.read(), re.M)
+
+
 def main():
     assert all(isinstance(v, str) for v in DEFAULTS.values())
+    keys = enum_keys()
+    missing = [k for k in keys if k not in DEFAULTS]
+    unknown = [k for k in DEFAULTS if k not in keys]
+    if missing or unknown:
+        raise SystemExit(f'keys without a default: {missing}; defaults of no key: {unknown}')
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, 'w', encoding='utf-8') as f:
         json.dump(DEFAULTS, f, ensure_ascii=False, indent=2)

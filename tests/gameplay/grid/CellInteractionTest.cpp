@@ -6,6 +6,7 @@
 #include "foundation/TutorialData.h"
 #include "gameplay/grid/GridTestWorld.h"
 #include "gameplay/wheel/UITutorialFingerController.h"
+#include "tests/meta/narratives/NarrativeTesting.h"
 
 namespace Vantor::Words::testing {
 namespace {
@@ -166,6 +167,7 @@ protected:
 };
 
 TEST_F(WeeklyLetterTest, TheWeeklyLetterFlashesAsASpriteOnItsFirstOpeningAndATapCollectsIt) {
+    TutorialData::FinishTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter);  // no tutorial story
     auto* grid = Start(Plain(), MakeLevel({U"CAT", U"DOG"}));
     UILetterCell* cell = grid->GetLetterCell(U"DOG", 1);
     ASSERT_TRUE(cell->IsSweet());
@@ -220,6 +222,7 @@ TEST_F(WeeklyLetterTest, TheFirstWeeklyLetterGetsAFingerThatATapFinishesAndGameD
     EXPECT_FALSE(TutorialData::IsDoneTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter_Cell_Click));
     GameEventsManager::LogActionHandler(EGameAction::GameDisable);
     EXPECT_FALSE(fingerShown());
+    Vantor::Testing::FinishNarratives(world);  // the story of the first weekly letter
     world.Tap(cell->GetGameObject());
     EXPECT_TRUE(TutorialData::IsDoneTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter_Cell_Click));
     EXPECT_EQ(collected, U"O");

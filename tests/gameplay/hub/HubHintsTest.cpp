@@ -8,6 +8,7 @@
 #include "puzzle/InventoryController.h"
 #include "puzzle/modes/IGameModeController.h"
 #include "services/EAnalyticsEvent.h"
+#include "tests/meta/narratives/NarrativeTesting.h"
 
 namespace Vantor::Words::testing {
 namespace {
@@ -118,6 +119,8 @@ TEST_F(HubHintsTest, FirstNextLetterHintShowsTheTutorialFirst) {
     EXPECT_TRUE(TutorialData::IsDoneTutorialStep(ETutorialStep::FirstHint));
     EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), ESound::button_click), 1);
     world.Step(3);
+    EXPECT_EQ(Opened(U"CAT"), 0) << "the tutorial story is on screen";
+    EXPECT_GT(Vantor::Testing::FinishNarratives(world), 0);
     EXPECT_EQ(Opened(U"CAT"), 1) << "the hint runs when the tutorial closes";
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 // A scripted advertising service: interstitials are ready when `ready` says so, and a shown one
 // waits for the test to answer it.
 #include <vector>
@@ -15,6 +16,10 @@ public:
         std::vector<ShownCallback> pending;
         // Ends the oldest advertisement still showing.
         void Answer(EAdsShownResult result) {
+            if (pending.empty()) {
+                ADD_FAILURE() << "no advertisement is showing";
+                return;
+            }
             ShownCallback callback = pending.front();
             pending.erase(pending.begin());
             callback(result);

@@ -15,6 +15,7 @@
 #include "meta/CognitionController.h"
 #include "meta/UIChestOpenScreen.h"
 #include "services/AdsManager.h"
+#include "tests/meta/narratives/NarrativeTesting.h"
 
 namespace Vantor::Words::PopupsTesting {
 namespace {
@@ -166,6 +167,7 @@ TEST_F(FinishScreenTest, AChestLevelShowsItsProgressAndOpensTheChestBeforeTheBut
 
 TEST_F(FinishScreenTest, TheNextLevelTapWaitsForTheInterstitialAndASecondTapGoesOnAtOnce) {
     ConnectAds();
+    TutorialData::FinishTutorialStep(ETutorialStep::First_AdsInter);  // no announcing story
     SetRemote(RemoteConfigs::ERemoteConfigKey::ads_interstitial_min_level, "1_1");
     UIFinishScreen* screen = Finish("1_3", false, 0);
     world.Advance(ItemsStart + 3.0);
@@ -183,6 +185,7 @@ TEST_F(FinishScreenTest, TheNextLevelTapWaitsForTheInterstitialAndASecondTapGoes
 
 TEST_F(FinishScreenTest, InterstitialsComeOnTheFirstEligibleLevelEndAndThenEveryNth) {
     ConnectAds();
+    TutorialData::FinishTutorialStep(ETutorialStep::First_AdsInter);  // no announcing story
     SetRemote(RemoteConfigs::ERemoteConfigKey::ads_interstitial_distance_levels, "3");
     SetRemote(RemoteConfigs::ERemoteConfigKey::ads_interstitial_min_level, "1_4");
     const LevelItemPtr early = OpenLevel("1_2");
@@ -224,7 +227,7 @@ TEST_F(FinishScreenTest, TheFirstInterstitialCanBeAnnouncedByItsNarrativeOnce) {
     int calls = 0;
     UIFinishScreen::ShowAdsAfterLevelIfNeeded(at, [&] { ++calls; });
     EXPECT_TRUE(TutorialData::IsDoneTutorialStep(ETutorialStep::First_AdsInter));
-    world.Advance(10);  // the narrative answers
+    EXPECT_GT(Vantor::Testing::FinishNarratives(world), 0);  // the player reads the announcement
     if (!ads.pending.empty()) ads.Answer(EAdsShownResult::Shown);
     EXPECT_EQ(ads.interstitials, 1);
     EXPECT_EQ(calls, 1);

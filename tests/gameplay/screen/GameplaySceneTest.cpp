@@ -19,6 +19,7 @@
 #include "services/RemoteConfigValues.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "tests/meta/narratives/NarrativeTesting.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;
@@ -121,7 +122,7 @@ TEST_F(GameplaySceneTest, GrantedGhostSecondsStartFromTheButtonAndHintLetters) {
     const auto before = hub->GetCurrentWordsStatus();
 
     TovinHintManager::AddTovinHint(60);
-    world.Step();
+    EXPECT_GT(Vantor::Testing::FinishNarratives(world), 0);  // the ghost's first story
     ASSERT_TRUE(ghost->_activateButton->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(hub->GetCurrentWordsStatus(), before);  // banked, not yet running
 

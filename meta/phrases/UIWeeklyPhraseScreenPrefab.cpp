@@ -1,0 +1,351 @@
+#include "meta/phrases/UIWeeklyPhraseScreenPrefab.h"
+
+#include "engine/core/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/ui/ScreenTweener.h"
+#include "foundation/ui/ScrollPaginatorTogglers.h"
+#include "foundation/ui/UITextLabel.h"
+#include "foundation/ui/UITimerText.h"
+#include "meta/ChestControllerPrefab.h"
+#include "meta/phrases/UIWeeklyPhraseScreen.h"
+
+namespace Vantor::Screens::WeeklyPhrases {
+
+namespace {
+
+const engine::Color kCard = engine::Color::FromBytes(255, 244, 226);
+const engine::Color kHeader = engine::Color::FromBytes(255, 140, 50);
+const engine::Color kInk = engine::Color::FromBytes(90, 56, 32);
+const engine::Color kTile = engine::Color::FromBytes(255, 206, 84);
+const engine::Color kTileEdge = engine::Color::FromBytes(214, 150, 40);
+const engine::Color kGreen = engine::Color::FromBytes(76, 186, 96);
+
+engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
+                        engine::Image::Shape shape, float radius = 0) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta(size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetShape(shape);
+    image->SetCornerRadius(radius);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
+                      engine::Color color, bool bold, engine::Vector2 box, engine::Vector2 position) {
+    engine::Text* label = UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color, bold);
+    label->GetRectTransform()->SetSizeDelta(box);
+    label->GetRectTransform()->SetAnchoredPosition(position);
+    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    return label;
+}
+
+std::string Text(const char* key) { return LocalizationManager::GetLocalization(key); }
+
+engine::GameObject* BuildLetterCell(engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateUI("LetterCell", parent);
+    go->SetActive(false);
+    go->GetRectTransform()->SetSizeDelta({88, 108});
+    auto* element = go->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(88);
+    element->SetPreferredHeight(108);
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    engine::Image* back = AddShape(go->GetTransform(), "Back", {86, 106}, kTileEdge, engine::Image::Shape::RoundedRectangle, 20);
+    AddShape(back->GetTransform(), "Face", {76, 94}, kTile, engine::Image::Shape::RoundedRectangle, 16)
+        ->GetRectTransform()->SetAnchoredPosition({0, 3});
+    auto* letterObject = engine::GameObject::CreateUI("Letter", go->GetTransform());
+    letterObject->GetRectTransform()->SetSizeDelta({72, 86});
+    auto* letter = letterObject->AddComponent<engine::Image>();
+    letter->SetRaycastTarget(false);
+    engine::Text* text = UI::UITextLabel::Add(engine::GameObject::CreateUI("LetterText", go->GetTransform()), "", 62,
+                                              engine::Color::FromBytes(150, 60, 30), true);
+    text->GetRectTransform()->Stretch();
+    auto* cell = go->AddComponent<UIWeeklyPhraseLetterCell>();
+    cell->_canvasGroup = group;
+    cell->_letterImage = letter;
+    cell->_backImage = back;
+    cell->_letterText = text;
+    go->SetBuilder(BuildLetterCell);
+    return go;
+}
+
+engine::GameObject* BuildRow(engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateUI("Row", parent);
+    go->SetActive(false);
+    go->GetRectTransform()->SetSizeDelta({900, 112});
+    auto* element = go->AddComponent<engine::LayoutElement>();
+    element->SetPreferredHeight(112);
+    auto* layout = go->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(4);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    auto* row = go->AddComponent<UIWeeklyPhraseWordRow>();
+    row->_horizontalLayout = layout;
+    row->_root = go->GetTransform();
+    go->SetBuilder(BuildRow);
+    return go;
+}
+
+engine::GameObject* BuildDot(engine::Transform* parent) {
+    auto* dot = engine::GameObject::CreateUI("Dot", parent);
+    dot->SetActive(false);
+    dot->GetRectTransform()->SetSizeDelta({34, 34});
+    auto* image = dot->AddComponent<engine::Image>();
+    image->SetShape(engine::Image::Shape::Circle);
+    image->SetColor(engine::Color::FromBytes(230, 200, 160));
+    auto* button = dot->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    engine::Image* highlight = AddShape(dot->GetTransform(), "Highlight", {34, 34}, kHeader, engine::Image::Shape::Circle);
+    dot->AddComponent<UI::ScrollPaginatorToggler>()->Setup(button, highlight->GetRectTransform(), highlight);
+    dot->SetBuilder(BuildDot);
+    return dot;
+}
+
+engine::Button* AddButton(engine::Transform* parent, const char* name, const std::string& label, engine::Color color,
+                          engine::Vector2 position) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta({480, 160});
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    auto* base = go->AddComponent<engine::Image>();
+    base->SetShape(engine::Image::Shape::RoundedRectangle);
+    base->SetCornerRadius(76);
+    base->SetColor(engine::Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1));
+    engine::Image* face = AddShape(go->GetTransform(), "Face", {480, 150}, color, engine::Image::Shape::RoundedRectangle, 76);
+    face->GetRectTransform()->SetAnchoredPosition({0, 5});
+    UI::UITextLabel::Add(engine::GameObject::CreateUI("Label", face->GetTransform()), label, 64, engine::Color::White(), true)
+        ->GetRectTransform()->Stretch();
+    auto* button = go->AddComponent<engine::Button>();
+    button->SetTargetGraphic(base);
+    return button;
+}
+
+engine::RectTransform* AddPage(engine::Transform* content, const char* name) {
+    auto* page = engine::GameObject::CreateUI(name, content);
+    page->GetRectTransform()->Stretch();
+    return page->GetRectTransform();
+}
+
+// The phrase page: the days-left badge, the phrase rows, the countdown or the claim button, the
+// chest and the closing texts.
+UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases*& panelOut, engine::GameObject*& emptyOut) {
+    engine::RectTransform* pageRect = AddPage(content, "PhrasePage");
+    engine::Transform* page = pageRect->GetTransform();
+
+    engine::Image* badge = AddShape(page, "TimerBadge", {520, 96}, engine::Color::FromBytes(120, 84, 200),
+                                    engine::Image::Shape::RoundedRectangle, 48);
+    engine::Text* days = AddText(badge->GetTransform(), "DaysLeft", "", 50, engine::Color::White(), true, {500, 90}, {0, 0});
+    engine::Text* badgeCountdown = AddText(badge->GetTransform(), "Countdown", "", 54, engine::Color::White(), true,
+                                           {500, 90}, {0, 0});
+    auto* badgeTimer = badgeCountdown->GetGameObject()->AddComponent<UI::UITimerText>();
+    badgeTimer->SetTextComponent(badgeCountdown);
+
+    auto* panelObject = engine::GameObject::CreateUI("Phrase", page);
+    panelObject->GetRectTransform()->Stretch();
+    auto* phrase = engine::GameObject::CreateUI("PhraseGroup", panelObject->GetTransform());
+    phrase->GetRectTransform()->SetSizeDelta({880, 560});
+    phrase->GetRectTransform()->SetAnchoredPosition({0, 130});
+    auto* phraseGroup = phrase->AddComponent<engine::CanvasGroup>();
+    auto* rows = engine::GameObject::CreateUI("Rows", phrase->GetTransform());
+    rows->GetRectTransform()->Stretch();
+    auto* vertical = rows->AddComponent<engine::VerticalLayoutGroup>();
+    vertical->SetSpacing(14);
+    vertical->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    vertical->SetChildControlWidth(false);
+    vertical->SetChildControlHeight(false);
+    vertical->SetChildForceExpandWidth(false);
+    vertical->SetChildForceExpandHeight(false);
+    auto* templates = engine::GameObject::CreateUI("Templates", panelObject->GetTransform());
+    templates->SetActive(false);
+    engine::GameObject* row = BuildRow(templates->GetTransform());
+    engine::GameObject* cell = BuildLetterCell(templates->GetTransform());
+
+    engine::GameObject* chest = ChestControllerPrefab::Build(panelObject->GetTransform());
+    chest->GetRectTransform()->SetAnchoredPosition({0, 150});
+    chest->SetActive(false);
+
+    auto* timer = engine::GameObject::CreateUI("TimerGroup", panelObject->GetTransform());
+    timer->GetRectTransform()->SetSizeDelta({880, 200});
+    timer->GetRectTransform()->SetAnchoredPosition({0, -290});
+    auto* timerGroup = timer->AddComponent<engine::CanvasGroup>();
+    AddText(timer->GetTransform(), "EndsIn", Text("WeeklyPhrase_EndsIn"), 46, kInk, false, {860, 70}, {0, 40});
+    engine::Text* countdown = AddText(timer->GetTransform(), "Countdown", "", 72, kHeader, true, {860, 90}, {0, -40});
+    auto* countdownTimer = countdown->GetGameObject()->AddComponent<UI::UITimerText>();
+    countdownTimer->SetTextComponent(countdown);
+
+    auto* reward = engine::GameObject::CreateUI("RewardGroup", panelObject->GetTransform());
+    reward->GetRectTransform()->SetSizeDelta({880, 200});
+    reward->GetRectTransform()->SetAnchoredPosition({0, -290});
+    auto* rewardGroup = reward->AddComponent<engine::CanvasGroup>();
+    engine::Button* claim = AddButton(reward->GetTransform(), "ClaimButton", Text("Button_Claim"), kGreen, {0, 0});
+
+    engine::Text* finish = AddText(panelObject->GetTransform(), "FinishText", Text("WeeklyPhrase_Finish"), 42, kInk, false,
+                                   {860, 200}, {0, -470});
+    engine::Text* next = AddText(panelObject->GetTransform(), "NextText", Text("WeeklyPhrase_Next"), 42, kInk, false,
+                                 {860, 200}, {0, -470});
+    next->GetGameObject()->SetActive(false);
+
+    engine::Text* empty = AddText(page, "EmptyText", Text("WeeklyPhrase_None"), 52, kInk, false, {820, 300}, {0, 0});
+    empty->GetGameObject()->SetActive(false);
+
+    auto* panel = panelObject->AddComponent<UIWeeklyPhrases>();
+    panel->_verticalLayout = vertical;
+    panel->_phraseGroup = phraseGroup;
+    panel->_rowsRoot = rows->GetTransform();
+    panel->_templateRow = row->GetComponent<UIWeeklyPhraseWordRow>();
+    panel->_templateCell = cell->GetComponent<UIWeeklyPhraseLetterCell>();
+    panel->_finishText = finish->GetGameObject();
+    panel->_nextText = next->GetGameObject();
+    panel->_timerGroup = timerGroup;
+    panel->_timerText = countdownTimer;
+    panel->_rewardGroup = rewardGroup;
+    panel->_rewardButton = claim;
+    panel->_chestController = chest->GetComponent<ChestController>();
+
+    auto* pageComponent = pageRect->GetGameObject()->AddComponent<UIWeeklyPhrasesPage>();
+    pageComponent->_weeklyPhrases = panel;
+    pageComponent->_timerTransform = badge->GetRectTransform();
+    pageComponent->_timerShownPosition = {0, 520};
+    pageComponent->_timerHiddenPosition = {0, 700};
+    pageComponent->_timerText = badgeTimer;
+    pageComponent->_daysLeftObjects.emplace_back(days->GetGameObject());
+    pageComponent->_daysLeftText = days;
+    pageComponent->_daysLeftFormat = Text("Timer_DaysLeft");
+    badge->GetRectTransform()->SetAnchoredPosition(pageComponent->_timerHiddenPosition);
+    panelOut = panel;
+    emptyOut = empty->GetGameObject();
+    return pageComponent;
+}
+
+void BuildRulesPage(engine::Transform* content) {
+    engine::Transform* page = AddPage(content, "RulesPage")->GetTransform();
+    page->GetGameObject()->AddComponent<UI::ScrollPaginatorPage>();
+    AddText(page, "Title", Text("WeeklyPhrase_HowTo_Title"), 70, kHeader, true, {860, 110}, {0, 380});
+    AddShape(page, "Tile", {150, 170}, kTile, engine::Image::Shape::RoundedRectangle, 30)
+        ->GetRectTransform()->SetAnchoredPosition({0, 170});
+    AddText(page, "Star", "\xE2\x98\x85", 100, engine::Color::White(), true, {150, 170}, {0, 170});
+    AddText(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, kInk, false, {820, 520}, {0, -220});
+}
+
+}  // namespace
+
+void UIWeeklyPhraseScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
+
+engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent) {
+    auto* root = engine::GameObject::CreateUI("UIWeeklyPhraseScreen", parent);
+    root->SetActive(false);
+    root->GetRectTransform()->Stretch();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    if (parent)
+        canvas->SetOverrideSorting(true);
+    else
+        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(SortingOrder);
+
+    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
+    main->GetRectTransform()->Stretch();
+    auto* mainGroup = main->AddComponent<engine::CanvasGroup>();
+    engine::Image* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, engine::Color(0.08f, 0.05f, 0.12f, 0),
+                                   engine::Image::Shape::Rectangle);
+    fade->GetRectTransform()->Stretch();
+    fade->SetRaycastTarget(true);
+
+    engine::Image* card = AddShape(main->GetTransform(), "Panel", {980, 1560}, kCard, engine::Image::Shape::RoundedRectangle, 60);
+    engine::RectTransform* panelRect = card->GetRectTransform();
+    engine::Image* header = AddShape(card->GetTransform(), "Header", {980, 170}, kHeader, engine::Image::Shape::RoundedRectangle, 60);
+    header->GetRectTransform()->SetAnchoredPosition({0, 695});
+    AddText(header->GetTransform(), "Title", Text("Screen_WeeklyPhrase"), 60, engine::Color::White(), true, {760, 150}, {-20, 0});
+
+    auto* view = engine::GameObject::CreateUI("Pages", card->GetTransform());
+    view->SetActive(false);
+    view->GetRectTransform()->SetSizeDelta({940, 1260});
+    view->GetRectTransform()->SetAnchoredPosition({0, -40});
+    view->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+    auto* mask = view->AddComponent<engine::Mask>();
+    auto* scroll = view->AddComponent<UI::ScrollRectWithEvents>();
+    auto* content = engine::GameObject::CreateUI("Content", view->GetTransform());
+    scroll->SetContent(content->GetRectTransform());
+    scroll->SetViewport(view->GetRectTransform());
+    UIWeeklyPhrases* panel = nullptr;
+    engine::GameObject* empty = nullptr;
+    UIWeeklyPhrasesPage* phrasePage = BuildPhrasePage(content->GetTransform(), panel, empty);
+    BuildRulesPage(content->GetTransform());
+
+    auto* dots = engine::GameObject::CreateUI("Dots", card->GetTransform());
+    dots->GetRectTransform()->SetSizeDelta({300, 40});
+    dots->GetRectTransform()->SetAnchoredPosition({0, -720});
+    auto* dotsLayout = dots->AddComponent<engine::HorizontalLayoutGroup>();
+    dotsLayout->SetSpacing(24);
+    dotsLayout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    dotsLayout->SetChildControlWidth(false);
+    dotsLayout->SetChildControlHeight(false);
+    dotsLayout->SetChildForceExpandWidth(false);
+    dotsLayout->SetChildForceExpandHeight(false);
+    auto* togglers = dots->AddComponent<UI::ScrollPaginatorTogglers>();
+    togglers->Setup(BuildDot(dots->GetTransform())->GetComponent<UI::ScrollPaginatorToggler>(), dots->GetRectTransform(),
+                    dotsLayout);
+    auto* paginator = view->AddComponent<UI::ScrollPaginator>();
+    UI::ScrollPaginator::Settings settings;
+    settings.animatedTime = 0.5f;
+    settings.playSound = true;
+    paginator->Setup(scroll, settings, togglers, nullptr, mask);
+    view->SetActive(true);
+
+    auto* closeObject = engine::GameObject::CreateUI("Close", card->GetTransform());
+    closeObject->GetRectTransform()->SetSizeDelta({120, 120});
+    closeObject->GetRectTransform()->SetAnchoredPosition({410, 695});
+    auto* closeImage = closeObject->AddComponent<engine::Image>();
+    closeImage->SetShape(engine::Image::Shape::Circle);
+    closeImage->SetColor(engine::Color(1, 1, 1, 0.25f));
+    auto* close = closeObject->AddComponent<engine::Button>();
+    close->SetTargetGraphic(closeImage);
+    UI::UITextLabel::Add(engine::GameObject::CreateUI("Cross", closeObject->GetTransform()), "\xE2\x9C\x95", 60,
+                         engine::Color::White(), true)
+        ->GetRectTransform()->Stretch();
+
+    auto* tweener = root->AddComponent<UI::ScreenTweener>();
+    tweener->Setup(panelRect,
+                   {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
+                    {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
+                   {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
+                    {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+
+    auto* popup = root->AddComponent<UIWeeklyPhraseScreen>();
+    popup->SetMainGameObject(main);
+    popup->SetMainCanvas(canvas);
+    popup->SetMainCanvasGroup(mainGroup);
+    popup->SetScreenTweener(tweener);
+    popup->SetFadeImage(fade);
+    popup->AddCloseButton(close);
+    popup->SetDisableAdsBanner(true);
+    popup->_weeklyPhrases = panel;
+    popup->_paginator = paginator;
+    popup->_phrasePage = phrasePage;
+    popup->_emptyText = empty;
+    root->SetActive(true);
+    return root;
+}
+
+engine::GameObject* UIWeeklyPhraseScreenPrefab::BuildWrapper(engine::Transform* parent) {
+    if (!engine::Prefabs::Has(Path)) Register();
+    auto* wrapper = engine::GameObject::CreateUI("UIWeeklyPhraseScreen (wrapper)", parent);
+    wrapper->GetRectTransform()->Stretch();
+    wrapper->SetActive(false);
+    wrapper->AddComponent<UIWeeklyPhraseScreen>()->SetResourcesPath(Path);
+    wrapper->SetActive(true);
+    return wrapper;
+}
+
+}  // namespace Vantor::Screens::WeeklyPhrases

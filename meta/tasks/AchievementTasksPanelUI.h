@@ -1,0 +1,9 @@
+#pragma once
+#include "meta/tasks/BaseTasksPanelUI.h"
+
+namespace Vantor {
+
+// The achievements list.
+class AchievementTasksPanelUI : public BaseTasksPanelUI {};
+
+}  // namespace Vantor

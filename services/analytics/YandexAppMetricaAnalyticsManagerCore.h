@@ -1,0 +1,33 @@
+#pragma once
+// The second analytics SDK: events as they are, payments as revenue.
+#include <memory>
+#include <string>
+
+#include "sdk/analytics/IAnalyticsSdk.h"
+#include "services/analytics/IAnalyticsManagerCoreBase.h"
+#include "services/analytics/IAnalyticsManagerEvent.h"
+#include "services/analytics/IAnalyticsManagerPurchase.h"
+
+namespace Vantor::Analytics {
+
+class YandexAppMetricaAnalyticsManagerCore : public IAnalyticsManagerCoreBase,
+                                             public IAnalyticsManagerEvent,
+                                             public IAnalyticsManagerPurchase {
+public:
+    // A non-empty name starts the SDK; without one it never starts.
+    explicit YandexAppMetricaAnalyticsManagerCore(const std::string& prefabName);
+
+    EAnalyticsFlags Flag() const override { return EAnalyticsFlags::AppMetrica; }
+    std::string Name() const override { return "AppMetrica"; }
+    bool IsInitialized() const override { return _sdk->IsStarted(); }
+
+    void TrackEvent(const std::string& eventName) override;
+    void TrackEvent(const std::string& eventName, const AnyValueMap& info) override;
+    void TrackPayment(const std::string& transactionId, const std::string& productId, float amount,
+                      const std::string& currencyISOCode) override;
+
+private:
+    std::shared_ptr<sdk::analytics::IAnalyticsSdk> _sdk;
+};
+
+}  // namespace Vantor::Analytics

@@ -1,0 +1,74 @@
+#include "services/leaderboard/LeaderboardWidgets.h"
+
+#include "foundation/ui/UITextLabel.h"
+
+namespace Vantor::Screens::Leaderboard {
+
+const engine::Color LeaderboardWidgets::Cream = engine::Color::FromBytes(255, 246, 228);
+const engine::Color LeaderboardWidgets::Ink = engine::Color::FromBytes(74, 52, 40);
+const engine::Color LeaderboardWidgets::Orange = engine::Color::FromBytes(255, 146, 56);
+const engine::Color LeaderboardWidgets::Plum = engine::Color::FromBytes(122, 74, 160);
+const engine::Color LeaderboardWidgets::Green = engine::Color::FromBytes(76, 186, 96);
+const engine::Color LeaderboardWidgets::RowColor = engine::Color::FromBytes(255, 255, 255);
+const engine::Color LeaderboardWidgets::MainRowColor = engine::Color::FromBytes(255, 214, 140);
+
+engine::Color LeaderboardWidgets::Darker(engine::Color color, float factor) {
+    return engine::Color(color.r * factor, color.g * factor, color.b * factor, color.a);
+}
+
+engine::Text* LeaderboardWidgets::AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
+                                          engine::Color color, bool bold, engine::Vector2 size2,
+                                          engine::Vector2 position) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    engine::Text* label = UI::UITextLabel::Add(go, text, size, color, bold);
+    go->GetRectTransform()->SetSizeDelta(size2);
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    return label;
+}
+
+engine::Image* LeaderboardWidgets::AddShape(engine::Transform* parent, const char* name, engine::Vector2 size,
+                                            engine::Color color, engine::Image::Shape shape, float radius,
+                                            engine::Vector2 position) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta(size);
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetShape(shape);
+    image->SetCornerRadius(radius);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Button* LeaderboardWidgets::AddButton(engine::Transform* parent, const char* name, const std::string& label,
+                                              engine::Color color, engine::Vector2 size, engine::Vector2 position) {
+    auto* go = engine::GameObject::CreateUI(name, parent);
+    go->GetRectTransform()->SetSizeDelta(size);
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    auto* base = go->AddComponent<engine::Image>();
+    base->SetShape(engine::Image::Shape::RoundedRectangle);
+    base->SetCornerRadius(size.y * 0.5f);
+    base->SetColor(Darker(color, 0.7f));
+    engine::Image* face = AddShape(go->GetTransform(), "Face", {size.x, size.y - 10}, color,
+                                   engine::Image::Shape::RoundedRectangle, size.y * 0.5f, {0, 5});
+    auto* button = go->AddComponent<engine::Button>();
+    button->SetTargetGraphic(base);
+    AddText(face->GetTransform(), "Label", label, static_cast<int>(size.y * 0.4f), engine::Color::White(), true,
+            {size.x - 40, size.y - 20}, {0, 0});
+    return button;
+}
+
+engine::Button* LeaderboardWidgets::AddCloseButton(engine::Transform* parent, engine::Vector2 position) {
+    auto* go = engine::GameObject::CreateUI("Close", parent);
+    go->GetRectTransform()->SetSizeDelta({120, 120});
+    go->GetRectTransform()->SetAnchoredPosition(position);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetShape(engine::Image::Shape::Circle);
+    image->SetColor(Darker(Orange, 0.8f));
+    auto* button = go->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    AddText(go->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true, {120, 120}, {0, 0});
+    return button;
+}
+
+}  // namespace Vantor::Screens::Leaderboard

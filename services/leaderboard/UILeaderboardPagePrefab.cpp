@@ -1,0 +1,220 @@
+#include "services/leaderboard/UILeaderboardPagePrefab.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/ui/UITimerText.h"
+#include "services/leaderboard/LeaderboardWidgets.h"
+#include "services/leaderboard/UILeaderboardFriendsPage.h"
+#include "services/leaderboard/UILeaderboardTopPositionItem.h"
+
+namespace Vantor::Screens::Leaderboard {
+
+using W = LeaderboardWidgets;
+using Shape = engine::Image::Shape;
+using Type = UILeaderboardPage::ELeaderboardType;
+
+namespace {
+
+std::string Term(const char* key) { return LocalizationManager::GetLocalization(key); }
+
+UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateUI("TopBadge", parent);
+    go->GetRectTransform()->SetSizeDelta({120, 120});
+    auto* badge = go->AddComponent<UILeaderboardTopPositionItem>();
+    badge->_gameObject = go;
+    badge->_maxPlace = 2;
+    // Ribbon tails under a two-tone medal: gold, silver and bronze for the first three places.
+    UILeaderboardTopPositionItem::PlaceImage ribbon;
+    ribbon._images = {W::AddShape(go->GetTransform(), "RibbonLeft", {30, 64}, W::Orange, Shape::Rectangle, 0, {-16, -38}),
+                      W::AddShape(go->GetTransform(), "RibbonRight", {30, 64}, W::Orange, Shape::Rectangle, 0, {16, -38})};
+    ribbon._colors = {engine::Color::FromBytes(226, 70, 70), engine::Color::FromBytes(70, 130, 226),
+                      engine::Color::FromBytes(70, 170, 110)};
+    UILeaderboardTopPositionItem::PlaceGradient medal;
+    engine::Image* outer = W::AddShape(go->GetTransform(), "Medal", {104, 104}, W::Orange, Shape::Circle, 0, {0, 6});
+    engine::Image* inner = W::AddShape(go->GetTransform(), "MedalFace", {80, 80}, W::Orange, Shape::Circle, 0, {0, 6});
+    medal._images = {{outer, inner}};
+    medal._colors = {{engine::Color::FromBytes(230, 164, 24), engine::Color::FromBytes(255, 212, 72)},
+                     {engine::Color::FromBytes(150, 160, 176), engine::Color::FromBytes(214, 220, 230)},
+                     {engine::Color::FromBytes(168, 98, 48), engine::Color::FromBytes(226, 152, 96)}};
+    badge->_images = {ribbon};
+    badge->_gradients = {medal};
+    badge->_text = W::AddText(go->GetTransform(), "Place", "1", 46, W::Ink, true, {100, 80}, {0, 6});
+    return badge;
+}
+
+UILeaderboardPositionItem* AddPlainBadge(engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateUI("Badge", parent);
+    go->GetRectTransform()->SetSizeDelta({130, 100});
+    auto* badge = go->AddComponent<UILeaderboardPositionItem>();
+    badge->_gameObject = go;
+    badge->_text = W::AddText(go->GetTransform(), "Place", "4", 42, W::Darker(W::Ink, 1.2f), true, {130, 80}, {0, 0});
+    badge->_text->SetResizeTextForBestFit(true);
+    badge->_text->SetResizeTextMinSize(24);
+    badge->_text->SetResizeTextMaxSize(42);
+    return badge;
+}
+
+}  // namespace
+
+UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* parent, float width) {
+    auto* go = engine::GameObject::CreateUI("LeaderboardCell", parent);
+    go->SetActive(false);
+    go->GetRectTransform()->SetSizeDelta({width, CellHeight});
+    auto* cell = go->AddComponent<UILeaderboardCellItem>();
+    cell->_color = W::RowColor;
+    cell->_mainColor = W::MainRowColor;
+    cell->_background = W::AddShape(go->GetTransform(), "Card", {width, CellHeight}, W::RowColor, Shape::RoundedRectangle, 44);
+
+    auto* badges = engine::GameObject::CreateUI("Place", go->GetTransform());
+    badges->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 85, 0});
+    cell->_positionItems = {AddTopBadge(badges->GetTransform()), AddPlainBadge(badges->GetTransform())};
+
+    auto* avatar = engine::GameObject::CreateUI("Avatar", go->GetTransform());
+    avatar->GetRectTransform()->SetSizeDelta({104, 104});
+    avatar->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 220, 0});
+    auto* placeholder = W::AddShape(avatar->GetTransform(), "Placeholder", {104, 104}, engine::Color::FromBytes(255, 190, 120),
+                                    Shape::Circle);
+    W::AddText(placeholder->GetTransform(), "Face", "\xE2\x98\xBA", 68, engine::Color::White(), true, {104, 104}, {0, 0});
+    cell->_defaultAvatarCanvasGroup = placeholder->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    auto* picture = engine::GameObject::CreateUI("Picture", avatar->GetTransform());
+    picture->GetRectTransform()->SetSizeDelta({96, 96});
+    auto* raw = picture->AddComponent<engine::RawImage>();
+    raw->SetRaycastTarget(false);
+    picture->SetActive(false);
+    cell->_avatarImage = raw;
+
+    const float nameWidth = width - 560;
+    cell->_nameText = W::AddText(go->GetTransform(), "Name", "", 44, W::Ink, false, {nameWidth, 90},
+                                 {-width * 0.5f + 300 + nameWidth * 0.5f, 0});
+    cell->_nameText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    cell->_nameText->SetResizeTextForBestFit(true);
+    cell->_nameText->SetResizeTextMinSize(26);
+    cell->_nameText->SetResizeTextMaxSize(44);
+    cell->_scoreText = W::AddText(go->GetTransform(), "Score", "0", 50, W::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
+    cell->_scoreText->SetAlignment(engine::TextAnchor::MiddleRight);
+    return cell;
+}
+
+UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Type type, engine::Vector2 size,
+                                                  engine::Vector2 position) {
+    const bool friends = type == Type::FRIENDS || type == Type::FRIENDS_PREVIOUS;
+    auto* root = engine::GameObject::CreateUI(friends ? "FriendsPage" : "GlobalPage", parent);
+    root->GetRectTransform()->SetSizeDelta(size);
+    root->GetRectTransform()->SetAnchoredPosition(position);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+
+    // The reset pill slides down into its strip while a reset time is known.
+    auto* strip = engine::GameObject::CreateUI("TimerStrip", root->GetTransform());
+    strip->GetRectTransform()->SetSizeDelta({640, 100});
+    strip->GetRectTransform()->SetAnchoredPosition({0, size.y * 0.5f - 50});
+    strip->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+    strip->AddComponent<engine::Mask>();
+    engine::Image* pill = W::AddShape(strip->GetTransform(), "Pill", {640, 92}, W::Plum, Shape::RoundedRectangle, 46, {0, 110});
+    W::AddText(pill->GetTransform(), "Caption", Term("Leaderboard_ResetIn"), 34, W::Cream, false, {330, 80}, {-140, 0});
+    engine::Text* time = W::AddText(pill->GetTransform(), "Time", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
+    auto* timer = time->GetGameObject()->AddComponent<UI::UITimerText>();
+    timer->SetTextComponent(time);
+    time->SetEnabled(false);
+    engine::Text* days = W::AddText(pill->GetTransform(), "Days", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
+    days->GetGameObject()->SetActive(false);
+
+    // The list: rows laid out from the viewport's centre; the player panel shares that frame.
+    const engine::Vector2 frameSize{size.x, size.y - 130};
+    auto* frame = engine::GameObject::CreateUI("Frame", root->GetTransform());
+    frame->GetRectTransform()->SetSizeDelta(frameSize);
+    frame->GetRectTransform()->SetAnchoredPosition({0, -65});
+    auto* frameGroup = frame->AddComponent<engine::CanvasGroup>();
+    engine::Image* viewportImage = W::AddShape(frame->GetTransform(), "Viewport", frameSize, W::Darker(W::Cream, 0.93f),
+                                               Shape::RoundedRectangle, 40);
+    viewportImage->SetRaycastTarget(true);
+    engine::GameObject* viewport = viewportImage->GetGameObject();
+    viewport->AddComponent<engine::Mask>();
+    auto* content = engine::GameObject::CreateUI("Content", viewport->GetTransform());
+    engine::RectTransform* contentRect = content->GetRectTransform();
+    contentRect->SetAnchorMin({0.5f, 1});
+    contentRect->SetAnchorMax({0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetSizeDelta({frameSize.x, 0});
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(viewport->GetRectTransform());
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    auto* list = viewport->AddComponent<UILeaderboardScrollView>();
+    list->_cellSize = CellHeight;
+    list->_scrollRect = scroll;
+    list->_viewport = viewport->GetRectTransform();
+    list->_content = contentRect;
+    const float cellWidth = frameSize.x - 40;
+    list->SetCellTemplate([cellWidth](engine::Transform* cellParent) { return BuildCell(cellParent, cellWidth); });
+    list->SetPaddingTop(20);
+    list->SetPaddingBottom(20);
+    list->SetSpacing(CellSpacing);
+
+    engine::Text* empty = W::AddText(frame->GetTransform(), "Empty", Term("Leaderboard_Empty"), 44, W::Darker(W::Ink, 1.3f),
+                                     false, {frameSize.x - 120, 300}, {0, 0});
+    empty->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    empty->GetGameObject()->SetActive(false);
+
+    auto* panelObject = engine::GameObject::CreateUI("PlayerPanel", frame->GetTransform());
+    panelObject->GetRectTransform()->SetSizeDelta({cellWidth + 16, CellHeight + 16});
+    UILeaderboardCellItem* panelCell = BuildCell(panelObject->GetTransform(), cellWidth);
+    panelCell->_color = W::MainRowColor;
+    // An orange rim around the pinned row, hidden with it.
+    W::AddShape(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16}, W::Orange,
+                Shape::RoundedRectangle, 52)
+        ->GetGameObject()
+        ->GetTransform()
+        ->SetSiblingIndex(0);
+    auto* panel = panelObject->AddComponent<UILeaderboardCurrentPlayerPanel>();
+    panel->_rectTransform = panelObject->GetRectTransform();
+    panel->_cellItem = panelCell;
+
+    UILeaderboardPage* page = nullptr;
+    if (friends) {
+        auto* friendsPage = root->AddComponent<UILeaderboardFriendsPage>();
+        friendsPage->_leaderboardCanvasGroup = frameGroup;
+        auto* login = engine::GameObject::CreateUI("SocialLogin", root->GetTransform());
+        login->GetRectTransform()->SetSizeDelta({frameSize.x, 520});
+        login->GetRectTransform()->SetAnchoredPosition({0, 180});
+        friendsPage->_facebookCanvasGroup = login->AddComponent<engine::CanvasGroup>();
+        W::AddShape(login->GetTransform(), "Card", {frameSize.x - 40, 500}, engine::Color::White(), Shape::RoundedRectangle, 48);
+        W::AddText(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, W::Orange, true,
+                   {600, 120}, {0, 150});
+        engine::Text* ask = W::AddText(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42, W::Ink, false,
+                                       {frameSize.x - 140, 160}, {0, 10});
+        ask->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+        friendsPage->_loginButton = W::AddButton(login->GetTransform(), "LoginButton", Term("Settings_Login"),
+                                                 engine::Color::FromBytes(66, 103, 178), {480, 140}, {0, -160});
+        auto* blocker = W::AddShape(root->GetTransform(), "Blocker", size, engine::Color(0.1f, 0.06f, 0.12f, 0.5f),
+                                    Shape::RoundedRectangle, 40);
+        blocker->SetRaycastTarget(true);
+        friendsPage->_blockCanvasGroup = blocker->GetGameObject()->AddComponent<engine::CanvasGroup>();
+        W::AddText(blocker->GetTransform(), "Wait", "\xE2\x80\xA6", 120, engine::Color::White(), true, {300, 200}, {0, 0});
+        blocker->GetGameObject()->SetActive(false);
+        page = friendsPage;
+    } else {
+        page = root->AddComponent<UILeaderboardAchievementPage>();
+    }
+    auto* sliding = static_cast<UILeaderboardAchievementPage*>(page);
+    sliding->_timerRectTransform = pill->GetGameObject()->GetRectTransform();
+    sliding->_timerShowPosition = {0, 0};
+    sliding->_timerHidePosition = {0, 110};
+    page->_gameObject = root;
+    page->_canvas = canvas;
+    page->_type = type;
+    page->_scrollView = list;
+    page->_userPanel = panel;
+    page->_timerText = timer;
+    page->_leftDaysTextObjects = days->GetGameObject();
+    page->_leftDaysText = days;
+    page->_emptyObject = empty->GetGameObject();
+    return page;
+}
+
+}  // namespace Vantor::Screens::Leaderboard

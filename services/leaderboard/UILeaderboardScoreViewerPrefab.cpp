@@ -1,0 +1,50 @@
+#include "services/leaderboard/UILeaderboardScoreViewerPrefab.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "services/leaderboard/LeaderboardWidgets.h"
+#include "services/leaderboard/UILeaderboardScoreViewer.h"
+
+namespace Vantor::Words {
+
+using Screens::Leaderboard::LeaderboardWidgets;
+
+engine::GameObject* UILeaderboardScoreViewerPrefab::BuildLabel(engine::Transform* parent) {
+    auto* go = engine::GameObject::CreateUI("ScoreLabel", parent);
+    go->SetActive(false);
+    go->GetRectTransform()->SetSizeDelta({260, 110});
+    auto* item = go->AddComponent<UILeaderboardScoreItem>();
+    item->_gameObject = go;
+    item->_rectTransform = go->GetRectTransform();
+    item->_canvasGroup = go->AddComponent<engine::CanvasGroup>();
+    LeaderboardWidgets::AddShape(go->GetTransform(), "Back", {260, 110}, engine::Color(0.3f, 0.16f, 0.4f, 0.85f),
+                                 engine::Image::Shape::RoundedRectangle, 55);
+    item->_text = LeaderboardWidgets::AddText(go->GetTransform(), "Text", "+0", 70,
+                                              engine::Color::FromBytes(255, 214, 72), true, {240, 100}, {0, 0});
+    item->_textRectTransform = item->_text->GetGameObject()->GetRectTransform();
+    go->SetBuilder(&BuildLabel);
+    return go;
+}
+
+engine::GameObject* UILeaderboardScoreViewerPrefab::Build(engine::Transform* parent) {
+    auto* root = engine::GameObject::CreateUI("UILeaderboardScoreViewer", parent);
+    root->SetActive(false);
+    root->GetRectTransform()->Stretch();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    if (parent)
+        canvas->SetOverrideSorting(true);
+    else
+        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(SortingOrder);
+    auto* items = engine::GameObject::CreateUI("Items", root->GetTransform());
+    auto* viewer = root->AddComponent<UILeaderboardScoreViewer>();
+    viewer->_gameObject = root;
+    viewer->_canvas = canvas;
+    viewer->_rootItems = items->GetRectTransform();
+    viewer->_baseScoreItem = BuildLabel(items->GetTransform())->GetComponent<UILeaderboardScoreItem>();
+    root->SetActive(true);
+    return root;
+}
+
+}  // namespace Vantor::Words

@@ -1,0 +1,161 @@
+#include "shell/links/DynamicLinksController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "devtools/DebugLogger.h"
+#include "devtools/DebugMethods.h"
+#include "devtools/DevUI.h"
+#include "devtools/DeveloperSettings.h"
+#include "foundation/GameLog.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "meta/BalanceConfigs.h"
+#include "meta/UIChestOpenScreen.h"
+#include "puzzle/LevelsManager.h"
+#include "puzzle/LocationItem.h"
+#include "puzzle/LocationsContainer.h"
+#include "puzzle/SimpleLevelsManager.h"
+#include "services/AnalyticsController.h"
+#include "shell/AppDataManager.h"
+#include "shell/ApplicationController.h"
+#include "shell/ScenesController.h"
+#include "shell/UISettingsScreen.h"
+
+namespace Vantor {
+
+using Firebase::FirebaseDynamicLinksController;
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The kind by its exact member name or its number; none for anything else and for NONE.
+std::optional<EFirebaseDynamicLinksType> ParseType(const std::optional<std::string>& text) {
+    EFirebaseDynamicLinksType type{};
+    if (!text || !EnumTable(type).ParseNameOrNumber(*text, type) || !EnumTable(type).Has(type) ||
+        type == EFirebaseDynamicLinksType::NONE)
+        return std::nullopt;
+    return type;
+}
+
+}  // namespace
+
+void DynamicLinksController::Initialize() {
+    if (DynamicLinksController* controller = Instance()) controller->Listen();
+}
+
+void DynamicLinksController::Awake() {
+    MonoBehaviourCreatedSingleton<DynamicLinksController>::Awake();
+    if (IsInstance()) SetDontDestroy();
+}
+
+void DynamicLinksController::Listen() {
+    FirebaseDynamicLinksController::onReceiveDynamicLink.Remove(this, &DynamicLinksController::OnReceiveDynamicLink);
+    FirebaseDynamicLinksController::onReceiveDynamicLink.Add(this, &DynamicLinksController::OnReceiveDynamicLink);
+}
+
+void DynamicLinksController::OnDestroy() {
+    FirebaseDynamicLinksController::onReceiveDynamicLink.Remove(this, &DynamicLinksController::OnReceiveDynamicLink);
+    MonoBehaviourCreatedSingleton<DynamicLinksController>::OnDestroy();
+}
+
+void DynamicLinksController::OnReceiveDynamicLink(const QueryCollection& collection) {
+    const std::optional<EFirebaseDynamicLinksType> type = ParseType(collection.Get(FirebaseDynamicLinksController::TypeKey));
+    if (!type) return;
+    const std::optional<std::string> value = collection.Get(FirebaseDynamicLinksController::ValueKey);
+    switch (*type) {
+        case EFirebaseDynamicLinksType::BONUS: OnReceiveBonus(value, collection.Get(FirebaseDynamicLinksController::TextKey)); break;
+        case EFirebaseDynamicLinksType::OPEN_LOCATION: OnReceiveOpenLocation(value); break;
+        case EFirebaseDynamicLinksType::MAIL_SUPPORT: OnReceiveContactUs(value); break;
+        case EFirebaseDynamicLinksType::SET_CAMPAIGN: OnSetCampaign(value); break;
+        case EFirebaseDynamicLinksType::SET_BALANCE: OnSetLocationsBalance(value); break;
+        case EFirebaseDynamicLinksType::CLEAR_DATA: OnClearDataHandler(value); break;
+        case EFirebaseDynamicLinksType::DEV: OnDevModeHandler(value); break;
+        case EFirebaseDynamicLinksType::LEVEL_COMPLETE: OnReceiveLevelComplete(); break;
+        case EFirebaseDynamicLinksType::NONE: break;
+    }
+}
+
+void DynamicLinksController::OnReceiveBonus(const std::optional<std::string>& value, const std::optional<std::string>& text) {
+    if (!value || PlayerPrefsManager::GetBool(EPlayerPrefsKey::dynamicLink, *value, false, false)) return;
+    OnReceiveReward(*value, text);
+}
+
+bool DynamicLinksController::OnReceiveReward(const std::string& value, const std::optional<std::string>&) {
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::dynamicLink, value, true, false, true);
+    const BalanceConfigs* balance = BalanceConfigs::Instance();
+    const RewardModelPtr row = balance ? balance->GetReward(value, false, true) : nullptr;
+    if (!row) return false;
+    UIChestOpenScreen::Instance()->Show(row, false, ERewardsReason::APP_BONUS_CHEST, true, false);
+    return true;
+}
+
+void DynamicLinksController::OnReceiveOpenLocation(const std::optional<std::string>& value) {
+    Words::LevelsManager* manager = ApplicationController::CurrentLevelsManager();
+    int index = 0;
+    if (!manager || !value) return;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), index);
+    if (error != std::errc() || end != value->data() + value->size()) return;
+    const Words::LocationItemPtr location = manager->GetLocation(index);
+    if (!location || location->LocationState() != Words::ELevelState::Locked) return;
+    manager->OpenLevels(index, 1, true);
+    manager->Initialize(false, nullptr);
+    ScenesController::LoadMenu(true);
+}
+
+void DynamicLinksController::OnReceiveLevelComplete() {
+    Words::LevelsManager* manager = ApplicationController::CurrentLevelsManager();
+    if (manager && manager->CurrentLevel) DebugMethods::CompleteNextLevels(manager->CurrentLevel, 1);
+}
+
+void DynamicLinksController::OnReceiveContactUs(const std::optional<std::string>& value) {
+    if (!value) return;
+    if (*value == "logs_current") AppDataManager::ShareLogsCurrent();
+    else if (*value == "logs_all") AppDataManager::ShareLogsAll();
+    else if (*value == "true") Screens::UISettingsScreen::SendEmail(true);
+    else if (*value == "false") Screens::UISettingsScreen::SendEmail(false);
+}
+
+void DynamicLinksController::OnSetCampaign(const std::optional<std::string>& value) {
+    if (value) Analytics::AnalyticsController::TrackCampaign(Lower(*value), static_cast<Analytics::EAnalyticsFlags>(22));
+}
+
+void DynamicLinksController::OnSetLocationsBalance(const std::optional<std::string>& value) {
+    if (!value) return;
+    const std::string balance = Upper(*value);
+    GameLog::Log("DynamicLinksController -> OnSetLocationsBalance -> value = {0}", balance);
+    if (Words::LocationsContainer* container = ApplicationController::SimpleLevelsManager()->GetLocationsContainer())
+        container->SetCurrentBalance(balance);
+}
+
+void DynamicLinksController::OnClearDataHandler(const std::optional<std::string>& value) {
+    if (!value) return;
+    // The word is a secret of the build: neither it nor the value is logged.
+    GameLog::Log("DynamicLinksController -> OnClearDataHandler");
+    if (DeveloperSettings::IsClearDataWord(Lower(*value))) DebugMethods::ClearDataPath();
+}
+
+void DynamicLinksController::OnDevModeHandler(const std::optional<std::string>& value) {
+    if (!value) return;
+    GameLog::Log("DynamicLinksController -> OnDevModeHandler");
+    const std::string code = Lower(*value);
+    if (DeveloperSettings::IsDeveloperAccessCode(code)) {
+        DevUI::SetActive(true);
+    } else if (code == "logs_enable") {
+        DebugLogger::SetLogLevel(DebugLogger::ELogType::Log);
+        DebugLogger::SetStackTraceLogType(DebugLogger::EStackTraceLogType::ScriptOnly);
+    } else if (code == "logs_write") {
+        DebugLogger::SetWriteLogFile(true);
+    }
+}
+
+}  // namespace Vantor

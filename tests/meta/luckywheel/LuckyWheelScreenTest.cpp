@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "RewardsWorld.h"
+#include "foundation/GameRecorders.h"
+#include "foundation/PlayerPrefsManager.h"
+#include "meta/UIChestOpenScreen.h"
+#include "meta/UILuckyWheelScreen.h"
+#include "meta/luckywheel/UILuckyWheelGoldItem.h"
+#include "services/ScriptedAdsService.h"
+
+using namespace Vantor;
+using namespace Vantor::Screens::LuckyWheel;
+using Testing::RewardsWorld;
+using Type = ELuckyWheelItemType;
+using Words::EInventoryItem;
+
+namespace {
+
+class LuckyWheelScreenTest : public ::testing::Test {
+protected:
+    void Open(int spins) {
+        if (spins > 0) Words::InventoryController::Instance()->Increment(EInventoryItem::DAILY_SPIN, spins, true);
+        popup = UILuckyWheelScreen::Instance();
+        ASSERT_TRUE(popup);
+        popup->Show(true, false);
+        ASSERT_TRUE(world.StepUntil([this] { return popup->ScreenState() == UI::EScreenState::OPEN; }));
+    }
+    // Taps Spin and waits for the end of the whole turn (reward effects included).
+    void SpinToEnd() {
+        world.Tap(popup->_rotateButton->GetGameObject());
+        ASSERT_TRUE(popup->Rotating());
+        ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+    }
+    bool Shown(const engine::Ref<engine::Button>& button) const { return button->GetGameObject()->ActiveSelf(); }
+    std::vector<int> GoldValues() const {
+        std::vector<int> values;
+        for (const auto& sector : popup->_wheel->_items)
+            if (auto* gold = dynamic_cast<UILuckyWheelGoldItem*>(sector.Get())) values.push_back(gold->Value());
+        return values;
+    }
+
+    RewardsWorld world;
+    UILuckyWheelScreen* popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LuckyWheelScreenTest, InstanceIsTheRealWheelAndZeroSpinsOfferAVideoOnlyWhenOneIsReady) {
+    Open(0);
+    EXPECT_EQ(UILuckyWheelScreen::Instance(), popup);
+    EXPECT_EQ(Vantor::UILuckyWheelScreen::Instance(), popup);
+    EXPECT_FALSE(Shown(popup->_rotateButton));
+    EXPECT_FALSE(Shown(popup->_adsButton));  // no advertising: the note instead of the button
+    EXPECT_TRUE(popup->_adsUnavailablePanel->ActiveSelf());
+    EXPECT_EQ(popup->_spinsText->GetText(), "");
+    world.Tap(popup->_rotateButton->GetGameObject());
+    EXPECT_FALSE(popup->Rotating());
+
+    struct Case {
+        EAdsShownResult result;
+        int spins;
+    };
+    for (const Case c : {Case{EAdsShownResult::Failed, 0}, Case{EAdsShownResult::Skipped, 0}, Case{EAdsShownResult::Shown, 1}}) {
+        auto& ads = Testing::ScriptedAdsService::Install();
+        ads.result = c.result;
+        popup->CheckSpinTime();
+        ASSERT_TRUE(Shown(popup->_adsButton));
+        EXPECT_FALSE(popup->_adsUnavailablePanel->ActiveSelf());
+        world.Tap(popup->_adsButton->GetGameObject());
+        EXPECT_EQ(popup->Spins(), c.spins) << ToString(c.result);
+        EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), c.spins);
+        EXPECT_EQ(Shown(popup->_rotateButton), c.spins > 0);
+        EXPECT_EQ(Shown(popup->_adsButton), c.spins == 0);
+    }
+    world.Advance(UILuckyWheelScreen::BarSeconds);
+    EXPECT_FLOAT_EQ(popup->_energySlider->Value(), 1.0f);  // one spin of one: the bar is full
+    EXPECT_EQ(popup->_spinsText->GetText(), "");
+}
+
+TEST_F(LuckyWheelScreenTest, ASpinSpendsOneStoredSpinAndTheCloseWaitsForTheTurn) {
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    UILuckyWheelScreen::SetForceDailyItem(Type::LETTER_SELECT);
+    Open(3);
+    EXPECT_EQ(actions.Count(EGameAction::Popup_Enable), 1);
+    EXPECT_EQ(popup->_spinsText->GetText(), "3/3");
+    world.Tap(popup->_rotateButton->GetGameObject());
+    EXPECT_TRUE(popup->Rotating());
+    EXPECT_EQ(popup->_spinsText->GetText(), "2");
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), 2);
+    EXPECT_EQ(actions.Count(EGameAction::RewardWheelSpin), 1);
+    world.Tap(popup->_rotateButton->GetGameObject());  // no second turn while one runs
+    popup->OnCloseClick();                              // nor a close
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), 2);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+
+    world.GetClock().SetLocalNow(engine::DateTime(2024, 5, 15, 13, 0, 0, 0, engine::DateTimeKind::Local));
+    ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::LETTER_SELECT), 2);
+    EXPECT_EQ(PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time).Hour(), 10);  // 13:00 local, UTC+3
+    popup->OnCloseClick();
+    EXPECT_TRUE(world.StepUntil([this] { return popup->ScreenState() == UI::EScreenState::CLOSE; }));
+    EXPECT_EQ(actions.Count(EGameAction::Popup_Disable), 1);
+
+    // One spin shows no count; the last one spent brings the video offer back.
+    Words::InventoryController::Instance()->Decrement(EInventoryItem::DAILY_SPIN, 1, true);
+    Open(0);
+    EXPECT_EQ(popup->_spinsText->GetText(), "");
+    SpinToEnd();
+    EXPECT_FALSE(Shown(popup->_rotateButton));
+    EXPECT_TRUE(popup->_adsUnavailablePanel->ActiveSelf());
+}
+
+TEST_F(LuckyWheelScreenTest, CoinSectorsStepUpAfterEachWinForTheDay) {
+    UILuckyWheelScreen::SetForceDailyItem(Type::Gold);
+    Open(4);
+    EXPECT_EQ(GoldValues(), (std::vector<int>{10, 10}));
+    const int steps[][2] = {{10, 20}, {20, 50}, {50, 50}};  // granted, then shown
+    int coins = 0;
+    for (const auto& step : steps) {
+        world.Tap(popup->_rotateButton->GetGameObject());
+        coins += step[0];
+        EXPECT_EQ(RewardsWorld::Coins(), coins);  // granted at the draw
+        ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+        EXPECT_EQ(GoldValues(), (std::vector<int>{step[1], step[1]}));
+    }
+    // Reopened on the same day the steps stay; on the next day they start again.
+    popup->OnCloseClick();
+    ASSERT_TRUE(world.StepUntil([this] { return popup->ScreenState() == UI::EScreenState::CLOSE; }));
+    Open(0);
+    EXPECT_EQ(GoldValues(), (std::vector<int>{50, 50}));
+    popup->OnCloseClick();
+    ASSERT_TRUE(world.StepUntil([this] { return popup->ScreenState() == UI::EScreenState::CLOSE; }));
+    world.GetClock().SetLocalNow(engine::DateTime(2024, 5, 16, 9, 0, 0, 0, engine::DateTimeKind::Local));
+    Open(0);
+    EXPECT_EQ(GoldValues(), (std::vector<int>{10, 10}));
+    SpinToEnd();
+    EXPECT_EQ(RewardsWorld::Coins(), coins + 10);
+}
+
+TEST_F(LuckyWheelScreenTest, ARespinTurnsBackTwiceForFreeAndGrantsItsOwnResult) {
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    UILuckyWheelScreen::SetForceDailyItem(Type::Respin);
+    Open(2);
+    world.Tap(popup->_rotateButton->GetGameObject());
+    UILuckyWheelScreen::SetForceDailyItem(Type::Gold);  // what the respin lands on
+    ASSERT_TRUE(world.StepUntil([&] { return actions.Count(EGameAction::RewardWheelSpin) == 2; }));
+    const float afterFirst = popup->_wheel->Angle();
+    ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+    EXPECT_LT(popup->_wheel->Angle(), afterFirst - 360.0f);  // two turns the other way
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), 1);
+    EXPECT_EQ(RewardsWorld::Coins(), 10);
+}
+
+TEST_F(LuckyWheelScreenTest, AChestIsGrantedAtTheDrawAndOnlyShownAfterTheTurn) {
+    auto& analytics = world.Recorder<Testing::AnalyticsRecorder>();
+    UILuckyWheelScreen::SetForceDailyItem(Type::Chest);
+    Open(1);
+    world.Tap(popup->_rotateButton->GetGameObject());
+    EXPECT_EQ(RewardsWorld::Coins(), 40);
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::LETTER_NEXT), 1);
+    const auto* call = analytics.Last(Analytics::EAnalyticsEvent::ChestOpening);
+    ASSERT_TRUE(call);
+    EXPECT_EQ(std::get<std::string>(*Testing::AnalyticsRecorder::Param(*call, "reward_id")), "wheel_chest_a");
+
+    UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
+    ASSERT_TRUE(world.StepUntil([chest] { return chest->ScreenState() == UI::EScreenState::OPEN; }));
+    ASSERT_TRUE(chest->Row());
+    EXPECT_EQ(chest->Row()->UID(), "wheel_chest_a");
+    EXPECT_EQ(chest->Reason(), ERewardsReason::NONE);
+    EXPECT_TRUE(popup->Rotating());  // the turn ends with the chest popup
+    ASSERT_TRUE(world.StepUntil([chest] { return chest->_claimButton->Interactable(); }));
+    EXPECT_FALSE(chest->_x2ButtonRect->GetGameObject()->ActiveSelf());
+    world.Tap(chest->_claimButton->GetGameObject());
+    ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+    EXPECT_EQ(RewardsWorld::Coins(), 40);  // nothing granted twice
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::LETTER_NEXT), 1);
+}
+
+TEST_F(LuckyWheelScreenTest, TheDrawRefusesWhatCannotBeGranted) {
+    Open(1);
+    DailyRewardItemUI* chestSector = nullptr;
+    for (const auto& sector : popup->_wheel->_items)
+        if (sector->Type() == Type::Chest) chestSector = sector.Get();
+    ASSERT_TRUE(chestSector);
+    const auto inactive = std::make_shared<LuckyWheelItemModel>(Type::Chest, 10, std::vector<std::string>{"wheel_off"});
+    EXPECT_FALSE(popup->OnDropItem(chestSector, inactive));  // a reward id with no active row
+    EXPECT_TRUE(popup->OnDropItem(chestSector, popup->_wheel->RewardOf(chestSector)));
+    EXPECT_FALSE(popup->OnDropItem(chestSector, nullptr));
+    EXPECT_TRUE(world.HasLog("DailyRewardUI -> OnDropItem -> type = Chest result = False"));
+
+    // A forced type accepts only its own sectors; one that the wheel does not carry changes nothing.
+    DailyRewardItemUI* letterSector = nullptr;
+    for (const auto& sector : popup->_wheel->_items)
+        if (sector->Type() == Type::LETTER_SELECT) letterSector = sector.Get();
+    ASSERT_TRUE(letterSector);
+    const auto letterItem = popup->_wheel->RewardOf(letterSector);
+    UILuckyWheelScreen::SetForceDailyItem(Type::Chest);
+    EXPECT_FALSE(popup->OnDropItem(letterSector, letterItem));
+    UILuckyWheelScreen::SetForceDailyItem(Type::WORD_SELECT);
+    EXPECT_TRUE(popup->OnDropItem(letterSector, letterItem));
+    EXPECT_EQ(RewardsWorld::Coins(), 40);  // only the accepted chest above was granted
+}
