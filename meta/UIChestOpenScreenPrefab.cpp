@@ -166,15 +166,8 @@ engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
     engine::Button* claim = AddButton(panel->GetTransform(), "ClaimButton", LocalizationManager::GetLocalization("Button_Claim"),
                                       engine::Color::FromBytes(255, 140, 50), {0, -600});
 
-    auto* closeObject = engine::GameObject::CreateUI("Close", panel->GetTransform());
-    closeObject->GetRectTransform()->SetSizeDelta({120, 120});
-    closeObject->GetRectTransform()->SetAnchoredPosition({440, 640});
-    auto* closeImage = closeObject->AddComponent<engine::Image>();
-    closeImage->SetShape(engine::Image::Shape::Circle);
-    closeImage->SetColor(engine::Color(1, 1, 1, 0.2f));
-    auto* close = closeObject->AddComponent<engine::Button>();
-    close->SetTargetGraphic(closeImage);
-    AddText(closeObject->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true)->GetRectTransform()->Stretch();
+    // No close control: a reward row is only ever left through the claim, so a caller that has
+    // already spent what the chest holds (a task, a day, a week) never loses it.
 
     auto* tweener = root->AddComponent<UI::ScreenTweener>();
     tweener->Setup(panelRect,
@@ -189,7 +182,6 @@ engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
     popup->SetMainCanvasGroup(mainGroup);
     popup->SetScreenTweener(tweener);
     popup->SetFadeImage(fade);
-    popup->AddCloseButton(close);
     popup->SetDisableAdsBanner(true);
     popup->_claimButton = claim;
     popup->_claimButtonRect = claim->GetGameObject()->GetRectTransform();

@@ -30,12 +30,14 @@
 #include "services/FacebookController.h"
 #include "services/FirebaseController.h"
 #include "services/FirebaseDynamicLinksController.h"
+#include "services/FirebaseMessagingController.h"
 #include "services/PlayFabController.h"
 #include "services/RemoteConfigController.h"
 #include "store/InAppPurchasesManager.h"
 #include "shell/AppDataManager.h"
 #include "shell/ScenesController.h"
 #include "shell/UISettingsScreen.h"
+#include "shell/notifications/NotificationManager.h"
 
 namespace Vantor {
 
@@ -222,6 +224,8 @@ void ApplicationController::OnApplicationPause(bool paused) {
 
 void ApplicationController::InitializeFirebase() {
     Firebase::FirebaseDynamicLinksController::Initialize();
+    if (NotificationManager* notifications = NotificationManager::Instance(); notifications && notifications->IsAllowed())
+        Firebase::FirebaseMessagingController::Initialize();
     RemoteConfigs::RemoteConfigController::Initialize();
     if (Firebase::FirebaseController* backend = Firebase::FirebaseController::Instance()) backend->Initialize();
 }
@@ -252,6 +256,7 @@ void ApplicationController::Initialize() {
     Store::InAppPurchasesManager::onPurchaseSucceed.Remove(&OnPurchaseSucceed);
     Store::InAppPurchasesManager::onPurchaseSucceed.Add(&OnPurchaseSucceed);
     RewardsController::Initialize();
+    if (NotificationManager* notifications = NotificationManager::Instance()) notifications->InitializeIfAllowed();
     CloudSaves::CloudSaveManager::Instance().LoadGame();
 
     if (Words::LocationsConfigs* configs = Words::LocationsConfigs::Instance()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
+#include "services/AnalyticsManagerPrefab.h"
 #include "shell/LoadingController.h"
 #include "shell/ShellUI.h"
 
@@ -41,6 +42,8 @@ void LoadingScenePrefab::Build() {
     engine::Slider* slider = ProgressBar(canvas, grayImages);
     engine::Text* text = ShellUI::Label(canvas, "ProgressText", "0%", {0, -720}, {400, 90}, 56, ShellUI::Ink, true);
 
+    // Analytics first, so the start-up's events reach their providers.
+    Analytics::AnalyticsManagerPrefab::Build();
     auto* controller = engine::GameObject::Create("LoadingController");
     controller->SetActive(false);
     controller->AddComponent<LoadingController>()->Setup(grayImages, text, slider);

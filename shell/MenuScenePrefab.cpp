@@ -9,6 +9,8 @@
 #include "shell/UILoseProgressScreenPrefab.h"
 #include "shell/UIMenuScreenPrefab.h"
 #include "shell/UISettingsScreenPrefab.h"
+#include "store/SpecialOffer1UIPrefab.h"
+#include "store/SpecialOfferDisableBannerUIPrefab.h"
 
 namespace Vantor::Screens {
 
@@ -28,6 +30,8 @@ void MenuScenePrefab::BuildMenuScene() {
     UISettingsScreenPrefab::BuildWrapper(canvas);
     UILoseProgressScreenPrefab::BuildWrapper(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
+    Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
+    Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
     ShellUI::EnsureOverlays();
 }
 

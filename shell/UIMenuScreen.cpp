@@ -104,8 +104,10 @@ bool UIMenuScreen::CheckGdprScreen() {
 bool UIMenuScreen::CheckRewardsScreens() {
     DailyRewards::UIDaily7Screen::Initialize(false);
     PlayFab::PlayFabController* backend = PlayFab::PlayFabController::Instance();
+    if (!backend || !backend->CheckRewardForLeaderboard()) return false;
+    // The reward window is built only when a reward is due.
     Leaderboard::UILeaderboardRewardScreen* reward = Leaderboard::UILeaderboardRewardScreen::Instance();
-    if (!backend || !backend->CheckRewardForLeaderboard() || !reward) return false;
+    if (!reward) return false;
     reward->Show(true, false);
     engine::Ref<UIMenuScreen> self = this;
     reward->OnHide([self] {

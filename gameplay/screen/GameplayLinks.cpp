@@ -15,16 +15,12 @@
 #include "shell/ApplicationController.h"
 #include "shell/ScenesController.h"
 #include "shell/UISettingsScreen.h"
+#include "shell/notifications/NotificationManager.h"
 #include "store/UIShopScreen.h"
 
 namespace Vantor::Words {
 
 namespace {
-
-template <typename... Args>
-auto Nothing() {
-    return [](Args...) {};
-}
 
 SelectorLettersController* Hub() { return SelectorLettersController::Instance(); }
 
@@ -106,9 +102,13 @@ void GameplayLinks::Reset() {
     initializeAds = [] {
         if (auto* application = ApplicationController::Instance()) application->InitializeAds();
     };
-    // The game has no local notifications yet: the request is never offered.
-    notificationsAllowed = [] { return true; };
-    allowNotifications = Nothing<>();
+    notificationsAllowed = [] {
+        NotificationManager* notifications = NotificationManager::Instance();
+        return !notifications || notifications->IsAllowed();
+    };
+    allowNotifications = [] {
+        if (NotificationManager* notifications = NotificationManager::Instance()) notifications->InitializeAndAllowNext();
+    };
     showNotificationRequest = [](Answer answer) {
         NarrativeController::ShowNotificationRequest([answer](ENarrativeAnswer result) {
             if (answer) answer(result == ENarrativeAnswer::YES);

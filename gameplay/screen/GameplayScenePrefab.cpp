@@ -35,6 +35,10 @@
 #include "shell/CrossSceneController.h"
 #include "shell/ShellUI.h"
 #include "shell/UISettingsScreenPrefab.h"
+#include "store/SpecialOffer1UIPrefab.h"
+#include "store/SpecialOfferDisableBannerUIPrefab.h"
+#include "store/UISpecialOfferStarterKitPrefab.h"
+#include "store/UISpecialOfferTopTimerPanelPrefab.h"
 
 namespace Vantor::Words {
 
@@ -175,6 +179,10 @@ void BuildGameplayScene() {
     Screens::UISettingsScreenPrefab::BuildWrapper(canvas);
     EffectsManagerPrefab::Build(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
+    Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
+    Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
+    Store::UISpecialOfferStarterKitPrefab::BuildWrapper(canvas);
+    Store::UISpecialOfferTopTimerPanelPrefab::Build(screen);
     screenObject->SetActive(true);
 }
 

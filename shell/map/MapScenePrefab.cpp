@@ -12,6 +12,8 @@
 #include "shell/map/UILevelsMapMenuPrefab.h"
 #include "shell/map/UILevelsMapScroller.h"
 #include "shell/map/UILevelsMapScrollerPrefab.h"
+#include "store/SpecialOffer1UIPrefab.h"
+#include "store/SpecialOfferDisableBannerUIPrefab.h"
 
 namespace Vantor::Screens::LevelsMap {
 
@@ -50,6 +52,8 @@ void BuildMapScene() {
     ShellUI::BannerBackdrop(canvas);
     UISettingsScreenPrefab::BuildWrapper(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
+    Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
+    Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
     ShellUI::EnsureOverlays();
 }
 

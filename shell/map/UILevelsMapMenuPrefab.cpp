@@ -5,6 +5,7 @@
 #include "shell/map/MapUiFactory.h"
 #include "gameplay/screen/UIHelpButtonPrefab.h"
 #include "gameplay/screen/UILuckyWheelButton.h"
+#include "meta/phrases/UIWeeklyPhraseScreen.h"
 #include "shell/ShellUI.h"
 #include "shell/map/UIAchievementsButton.h"
 #include "shell/map/UILevelsMapMenu.h"
@@ -72,7 +73,12 @@ UILevelsMapMenu* UILevelsMapMenuPrefab::Build(engine::Transform* parent) {
     auto* wheel = Words::UIHelpButtonPrefab::BuildHint<Words::UILuckyWheelButton>(
         t, {"UILuckyWheelButton", "✪", Color::FromBytes(255, 179, 0), {0, 0}}, Words::EInventoryItem::DAILY_SPIN);
     Anchor(wheel->GetRectTransform(), {0, 0}, {120, 480});
-    for (engine::Component* corner : std::initializer_list<engine::Component*>{tasks, daily, leaderboard, wheel})
+    // The weekly phrase stands above the right column.
+    auto* phrase = CornerButton(t, "WeeklyPhraseButton", {1, 0}, {-120, 480}, Color::FromBytes(86, 140, 214), "❝");
+    phrase->onClick.Add([] {
+        if (auto* popup = WeeklyPhrases::UIWeeklyPhraseScreen::Instance()) popup->Show(true, false);
+    });
+    for (engine::Component* corner : std::initializer_list<engine::Component*>{tasks, daily, leaderboard, wheel, phrase})
         ShellUI::LiftWithBanner(corner->GetGameObject());
 
     auto* badge = F::Circle(tasks->GetTransform(), "Badge", {50, 50}, 64, Color::FromBytes(214, 69, 65));

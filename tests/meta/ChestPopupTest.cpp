@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "engine/ui/Button.h"
+#include <algorithm>
 
 #include <functional>
 
@@ -139,6 +141,17 @@ TEST_F(ChestPopupTest, ClosingBeforeTheClaimGrantsNothing) {
     EXPECT_EQ(MetaWorld::Coins(), 0);
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(ChestPopupTest, ThePlayerLeavesTheChestOnlyThroughTheClaim) {
+    // Callers spend what the chest holds before showing it, so the window offers no way out that
+    // would drop the reward: its only buttons are the claim and the doubling.
+    Open(true);
+    std::vector<std::string> buttons;
+    for (engine::Button* button : popup->GetGameObject()->GetComponentsInChildren<engine::Button>(true))
+        buttons.push_back(button->GetGameObject()->Name());
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ClaimButton", "X2Button"}));
 }
 
 TEST_F(ChestPopupTest, AnItemListedTwiceShowsItsWholeAmount) {

@@ -1,5 +1,5 @@
-// The map's menu bar and tasks button: the reward popups opened on entering the map, the
-// buttons shown by feature, back to the menu, and the tasks badge.
+// The map's menu bar and corner buttons: the reward popups opened on entering the map, the
+// buttons shown by feature, back to the menu, the tasks badge, the lucky wheel and the weekly phrase.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/EGameAction.h"
 #include "foundation/GameEventsManager.h"
+#include "meta/UILuckyWheelScreen.h"
+#include "meta/phrases/UIWeeklyPhraseScreen.h"
 #include "shell/ScenesController.h"
 #include "tests/shell/map/MapWorld.h"
 
@@ -117,4 +119,24 @@ TEST(MapMenu, WithTasksOffTheTasksButtonIsNotInteractableAndHasNoBadge) {
     world.EnterMap();
     EXPECT_FALSE(Find("Badge"));
     EXPECT_FALSE(Find("TasksButton")->GetComponent<engine::Button>()->Interactable());
+}
+
+TEST(MapMenu, TheLuckyWheelAndWeeklyPhraseButtonsOpenTheirWindows) {
+    using Screens::LuckyWheel::UILuckyWheelScreen;
+    using Screens::WeeklyPhrases::UIWeeklyPhraseScreen;
+    const std::vector<std::pair<const char*, UI::IScreen* (*)()>> cases{
+        {"UILuckyWheelButton", [] { return static_cast<UI::IScreen*>(MonoBehaviourSingleton<UILuckyWheelScreen>::Instance()); }},
+        {"WeeklyPhraseButton", [] { return static_cast<UI::IScreen*>(MonoBehaviourSingleton<UIWeeklyPhraseScreen>::Instance()); }},
+    };
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        MapWorld world;
+        world.EnterMap();
+        EXPECT_EQ(window(), nullptr);
+        world.Tap(Find(button));
+        world.Advance(0.6);
+        UI::IScreen* shown = window();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->ScreenState() == UI::EScreenState::OPENING || shown->ScreenState() == UI::EScreenState::OPEN);
+    }
 }
