@@ -22,6 +22,8 @@
 #include "meta/tasks/DailyTaskItemUI.h"
 #include "meta/tasks/DailyTasksPageUI.h"
 #include "meta/tasks/DailyTasksPanelUI.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/PopupWindowRoot.h"
 
 namespace Vantor {
 
@@ -48,12 +50,7 @@ engine::GameObject* AddObject(engine::Transform* parent, const char* name, Vecto
 
 Image* AddShape(engine::Transform* parent, const char* name, Vector2 size, Color color, Image::Shape shape,
                 float radius = 0, Vector2 position = {0, 0}) {
-    auto* image = AddObject(parent, name, size, position)->AddComponent<Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
 }
 
 Image* AddRounded(engine::Transform* parent, const char* name, Vector2 size, Color color, float radius,
@@ -289,22 +286,9 @@ engine::GameObject* AchievementsScreenUIPrefab::BuildAchievementRow(engine::Tran
 }
 
 engine::GameObject* AchievementsScreenUIPrefab::Build(engine::Transform* parent) {
-    auto* root = engine::GameObject::CreateUI("AchievementsScreenUI", parent);
-    root->SetActive(false);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    if (parent)
-        canvas->SetOverrideSorting(true);
-    else
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(SortingOrder);
-
-    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
-    main->GetRectTransform()->Stretch();
-    auto* mainGroup = main->AddComponent<engine::CanvasGroup>();
-    Image* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, Color(0.1f, 0.06f, 0.12f, 0), Image::Shape::Rectangle);
-    fade->GetRectTransform()->Stretch();
-    fade->SetRaycastTarget(true);
+    const UI::PopupWindowRoot window = UI::PopupWindowRoot::Create(parent, "AchievementsScreenUI", SortingOrder, Color(0.1f, 0.06f, 0.12f, 0));
+    engine::GameObject* root = window.root;
+    engine::GameObject* main = window.main;
 
     auto* panel = AddObject(main->GetTransform(), "Panel", {980, 1600});
     engine::RectTransform* panelRect = panel->GetRectTransform();
@@ -358,20 +342,9 @@ engine::GameObject* AchievementsScreenUIPrefab::Build(engine::Transform* parent)
     paginator->Setup(pages, settings, togglers, nullptr, mask);
     view->SetActive(true);
 
-    auto* tweener = root->AddComponent<UI::ScreenTweener>();
-    tweener->Setup(panelRect,
-                   {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
-                    {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
-                   {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
-                    {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+    UI::ScreenTweener* tweener = window.AddPopTweener(panelRect);
 
-    popup->SetMainGameObject(main);
-    popup->SetMainCanvas(canvas);
-    popup->SetMainCanvasGroup(mainGroup);
-    popup->SetScreenTweener(tweener);
-    popup->SetFadeImage(fade);
-    popup->AddCloseButton(close);
-    popup->SetDisableAdsBanner(true);
+    window.Wire(popup, tweener, close);
     popup->_paginator = paginator;
     popup->_titleText = title;
     root->SetActive(true);

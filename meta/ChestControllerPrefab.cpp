@@ -10,6 +10,7 @@
 #include "foundation/ui/ParticleSystemEventReceiver.h"
 #include "meta/ChestController.h"
 #include "meta/ChestRewardsItem.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor {
 
@@ -19,15 +20,9 @@ namespace {
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
                         engine::Color color, float radius) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetSizeDelta(size);
-    go->GetRectTransform()->SetAnchoredPosition(position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(radius > 0 ? engine::Image::Shape::RoundedRectangle : engine::Image::Shape::Rectangle);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color,
+                            radius > 0 ? engine::Image::Shape::RoundedRectangle : engine::Image::Shape::Rectangle, radius,
+                            position);
 }
 
 // A part that takes the look's colour; its own detail shapes sit under it.

@@ -14,6 +14,8 @@
 #include "foundation/ui/ScreenTweener.h"
 #include "meta/ChestControllerPrefab.h"
 #include "meta/UIChestOpenScreen.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/PopupWindowRoot.h"
 
 namespace Vantor {
 
@@ -52,14 +54,7 @@ engine::Text* AddText(engine::Transform* parent, const char* name, const std::st
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
                         engine::Image::Shape shape, float radius = 0) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetSizeDelta(size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius);
 }
 
 UIBaseRewardItem* AddLine(engine::Transform* parent, const LineLook& look) {
@@ -113,23 +108,9 @@ engine::Button* AddButton(engine::Transform* parent, const char* name, const std
 void UIChestOpenScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 
 engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
-    auto* root = engine::GameObject::CreateUI("UIChestOpenScreen", parent);
-    root->SetActive(false);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    if (parent) {
-        canvas->SetOverrideSorting(true);
-    } else {
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    }
-    canvas->SetSortingOrder(SortingOrder);
-
-    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
-    main->GetRectTransform()->Stretch();
-    auto* mainGroup = main->AddComponent<engine::CanvasGroup>();
-    auto* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, engine::Color(0.08f, 0.05f, 0.12f, 0), engine::Image::Shape::Rectangle);
-    fade->GetRectTransform()->Stretch();
-    fade->SetRaycastTarget(true);
+    const UI::PopupWindowRoot window = UI::PopupWindowRoot::Create(parent, "UIChestOpenScreen", SortingOrder);
+    engine::GameObject* root = window.root;
+    engine::GameObject* main = window.main;
 
     auto* panel = engine::GameObject::CreateUI("Panel", main->GetTransform());
     engine::RectTransform* panelRect = panel->GetRectTransform();
@@ -169,20 +150,10 @@ engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
     // No close control: a reward row is only ever left through the claim, so a caller that has
     // already spent what the chest holds (a task, a day, a week) never loses it.
 
-    auto* tweener = root->AddComponent<UI::ScreenTweener>();
-    tweener->Setup(panelRect,
-                   {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
-                    {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
-                   {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
-                    {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+    UI::ScreenTweener* tweener = window.AddPopTweener(panelRect);
 
     auto* popup = root->AddComponent<UIChestOpenScreen>();
-    popup->SetMainGameObject(main);
-    popup->SetMainCanvas(canvas);
-    popup->SetMainCanvasGroup(mainGroup);
-    popup->SetScreenTweener(tweener);
-    popup->SetFadeImage(fade);
-    popup->SetDisableAdsBanner(true);
+    window.Wire(popup, tweener, nullptr);
     popup->_claimButton = claim;
     popup->_claimButtonRect = claim->GetGameObject()->GetRectTransform();
     popup->_x2Button = x2;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/popups/PopupWidgets.h"
 #include "puzzle/TovinHintManager.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor::Words {
 
@@ -19,12 +20,7 @@ constexpr engine::Color Eye{0.2f, 0.16f, 0.3f, 1};
 
 engine::Image* Shape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Vector2 position,
                      engine::Image::Shape shape, engine::Color color) {
-    auto* image = PopupWidgets::Node(parent, name, size, position)->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(size.x * 0.5f);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, size.x * 0.5f, position);
 }
 
 // A friendly sheet ghost: round head over a rounded body with a wavy hem, two eyes.

@@ -3,21 +3,14 @@
 #include <algorithm>
 
 #include "foundation/ui/UITextLabel.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor::Screens::LuckyWheel {
 
 engine::Image* LuckyWheelDrawing::Shape(engine::Transform* parent, const char* name, engine::Vector2 position,
                                         engine::Vector2 size, engine::Color color, engine::Image::Shape shape,
                                         float radius) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetAnchoredPosition(position);
-    go->GetRectTransform()->SetSizeDelta(size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
 }
 
 engine::Color LuckyWheelDrawing::Shade(engine::Color color, float factor) {

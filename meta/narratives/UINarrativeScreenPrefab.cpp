@@ -12,6 +12,7 @@
 #include "foundation/ui/ScreenSafePanelCorrectorTemp.h"
 #include "foundation/ui/UITextLabel.h"
 #include "meta/narratives/UINarrativeScreen.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor::Narratives {
 
@@ -30,14 +31,7 @@ constexpr ENarrativeType kQuestionItems[] = {ENarrativeType::Info_Shop_NoAds_Mes
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
                         engine::Image::Shape shape, float radius = 0) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetSizeDelta(size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius);
 }
 
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,

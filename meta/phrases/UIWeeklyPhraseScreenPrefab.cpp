@@ -17,6 +17,8 @@
 #include "foundation/ui/UITimerText.h"
 #include "meta/ChestControllerPrefab.h"
 #include "meta/phrases/UIWeeklyPhraseScreen.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/PopupWindowRoot.h"
 
 namespace Vantor::Screens::WeeklyPhrases {
 
@@ -31,14 +33,7 @@ const engine::Color kGreen = engine::Color::FromBytes(76, 186, 96);
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
                         engine::Image::Shape shape, float radius = 0) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetSizeDelta(size);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius);
 }
 
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
@@ -244,23 +239,9 @@ void BuildRulesPage(engine::Transform* content) {
 void UIWeeklyPhraseScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 
 engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent) {
-    auto* root = engine::GameObject::CreateUI("UIWeeklyPhraseScreen", parent);
-    root->SetActive(false);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    if (parent)
-        canvas->SetOverrideSorting(true);
-    else
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(SortingOrder);
-
-    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
-    main->GetRectTransform()->Stretch();
-    auto* mainGroup = main->AddComponent<engine::CanvasGroup>();
-    engine::Image* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, engine::Color(0.08f, 0.05f, 0.12f, 0),
-                                   engine::Image::Shape::Rectangle);
-    fade->GetRectTransform()->Stretch();
-    fade->SetRaycastTarget(true);
+    const UI::PopupWindowRoot window = UI::PopupWindowRoot::Create(parent, "UIWeeklyPhraseScreen", SortingOrder);
+    engine::GameObject* root = window.root;
+    engine::GameObject* main = window.main;
 
     engine::Image* card = AddShape(main->GetTransform(), "Panel", {980, 1560}, kCard, engine::Image::Shape::RoundedRectangle, 60);
     engine::RectTransform* panelRect = card->GetRectTransform();
@@ -315,21 +296,10 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
                          engine::Color::White(), true)
         ->GetRectTransform()->Stretch();
 
-    auto* tweener = root->AddComponent<UI::ScreenTweener>();
-    tweener->Setup(panelRect,
-                   {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
-                    {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
-                   {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
-                    {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+    UI::ScreenTweener* tweener = window.AddPopTweener(panelRect);
 
     auto* popup = root->AddComponent<UIWeeklyPhraseScreen>();
-    popup->SetMainGameObject(main);
-    popup->SetMainCanvas(canvas);
-    popup->SetMainCanvasGroup(mainGroup);
-    popup->SetScreenTweener(tweener);
-    popup->SetFadeImage(fade);
-    popup->AddCloseButton(close);
-    popup->SetDisableAdsBanner(true);
+    window.Wire(popup, tweener, close);
     popup->_weeklyPhrases = panel;
     popup->_paginator = paginator;
     popup->_phrasePage = phrasePage;

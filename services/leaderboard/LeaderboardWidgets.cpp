@@ -1,6 +1,7 @@
 #include "services/leaderboard/LeaderboardWidgets.h"
 
 #include "foundation/ui/UITextLabel.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor::Screens::Leaderboard {
 
@@ -29,15 +30,7 @@ engine::Text* LeaderboardWidgets::AddText(engine::Transform* parent, const char*
 engine::Image* LeaderboardWidgets::AddShape(engine::Transform* parent, const char* name, engine::Vector2 size,
                                             engine::Color color, engine::Image::Shape shape, float radius,
                                             engine::Vector2 position) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    go->GetRectTransform()->SetSizeDelta(size);
-    go->GetRectTransform()->SetAnchoredPosition(position);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
 }
 
 engine::Button* LeaderboardWidgets::AddButton(engine::Transform* parent, const char* name, const std::string& label,

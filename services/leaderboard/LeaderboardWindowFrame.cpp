@@ -1,6 +1,5 @@
 #include "services/leaderboard/LeaderboardWindowFrame.h"
 
-#include "engine/ui/CanvasScaler.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 
 namespace Vantor::Screens::Leaderboard {
@@ -11,22 +10,7 @@ using Shape = engine::Image::Shape;
 LeaderboardWindowFrame LeaderboardWindowFrame::Build(engine::Transform* parent, const char* name, int sortingOrder,
                                                      engine::Vector2 cardSize, const std::string& title) {
     LeaderboardWindowFrame frame;
-    frame.root = engine::GameObject::CreateUI(name, parent);
-    frame.root->SetActive(false);
-    frame.root->GetRectTransform()->Stretch();
-    frame.canvas = frame.root->AddComponent<engine::Canvas>();
-    if (parent)
-        frame.canvas->SetOverrideSorting(true);
-    else
-        frame.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    frame.canvas->SetSortingOrder(sortingOrder);
-
-    frame.main = engine::GameObject::CreateUI("Main", frame.root->GetTransform());
-    frame.main->GetRectTransform()->Stretch();
-    frame.mainGroup = frame.main->AddComponent<engine::CanvasGroup>();
-    frame.fade = W::AddShape(frame.main->GetTransform(), "Fade", {0, 0}, engine::Color(0.08f, 0.05f, 0.12f, 0), Shape::Rectangle);
-    frame.fade->GetRectTransform()->Stretch();
-    frame.fade->SetRaycastTarget(true);
+    static_cast<UI::PopupWindowRoot&>(frame) = UI::PopupWindowRoot::Create(parent, name, sortingOrder);
 
     frame.panel = engine::GameObject::CreateUI("Panel", frame.main->GetTransform());
     frame.panel->GetRectTransform()->SetSizeDelta(cardSize);
@@ -44,23 +28,12 @@ LeaderboardWindowFrame LeaderboardWindowFrame::Build(engine::Transform* parent, 
     W::AddText(frame.panel->GetTransform(), "Title", title, 80, engine::Color::White(), true, {640, 130}, {0, top - 95});
     frame.close = W::AddCloseButton(frame.panel->GetTransform(), {cardSize.x * 0.5f - 80, top - 95});
 
-    frame.tweener = frame.root->AddComponent<UI::ScreenTweener>();
-    frame.tweener->Setup(frame.panel->GetRectTransform(),
-                         {{0, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::Linear},
-                          {0.35f, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::OutBack}},
-                         {{0, {0, 0}, engine::Ease::Linear, {1, 1, 1}, engine::Ease::Linear},
-                          {0.25f, {0, 0}, engine::Ease::Linear, {0.7f, 0.7f, 1}, engine::Ease::InQuad}});
+    frame.tweener = frame.AddPopTweener(frame.panel->GetRectTransform());
     return frame;
 }
 
 void LeaderboardWindowFrame::Finish(UI::IPopupScreen* popup) const {
-    popup->SetMainGameObject(main);
-    popup->SetMainCanvas(canvas);
-    popup->SetMainCanvasGroup(mainGroup);
-    popup->SetScreenTweener(tweener);
-    popup->SetFadeImage(fade);
-    popup->AddCloseButton(close);
-    popup->SetDisableAdsBanner(true);
+    Wire(popup, tweener, close);
     root->SetActive(true);
 }
 

@@ -9,17 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/IPopupScreen.h"
+#include "foundation/ui/PopupWindowRoot.h"
 #include "foundation/ui/ScreenTweener.h"
 
 namespace Vantor::Screens::Leaderboard {
 
-struct LeaderboardWindowFrame {
-    engine::GameObject* root = nullptr;
-    engine::GameObject* main = nullptr;
+struct LeaderboardWindowFrame : UI::PopupWindowRoot {
     engine::GameObject* panel = nullptr;
-    engine::Canvas* canvas = nullptr;
-    engine::CanvasGroup* mainGroup = nullptr;
-    engine::Image* fade = nullptr;
     engine::Button* close = nullptr;
     UI::ScreenTweener* tweener = nullptr;
 

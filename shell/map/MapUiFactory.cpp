@@ -1,6 +1,7 @@
 #include "shell/map/MapUiFactory.h"
 #include "engine/core/RectTransform.h"
 #include "shell/ShellUI.h"
+#include "foundation/ui/UIShape.h"
 
 namespace Vantor::Screens::LevelsMap {
 
@@ -17,12 +18,7 @@ engine::GameObject* MapUiFactory::CreateStretched(engine::Transform* parent, con
 
 engine::Image* MapUiFactory::Shape(engine::Transform* parent, const std::string& name, engine::Image::Shape shape,
                                    engine::Vector2 position, engine::Vector2 size, engine::Color color, float radius) {
-    auto* image = Create(parent, name, position, size)->AddComponent<engine::Image>();
-    image->SetShape(shape);
-    image->SetCornerRadius(radius);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
+    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
 }
 
 engine::Image* MapUiFactory::Circle(engine::Transform* parent, const std::string& name, engine::Vector2 position,

@@ -351,7 +351,6 @@ LABELS = [
     ('RateUs_Description', 'Enjoying the game? Tap a star to rate it!', 'Нравится игра? Оцените её звёздами!'),
     ('Button_Menu', 'Menu', 'Меню'),
     ('Button_TryAgain', 'Try again', 'Ещё раз'),
-    ('Message_Feature_Unavailable', 'This is not open yet. Please check back later.', 'Пока закрыто. Загляните позже.'),
     ('DailyRewardsTitle', 'Daily rewards', 'Ежедневные награды'),
     ('Button_Claim', 'Claim', 'Забрать'),
     ('Button_Spin', 'Spin', 'Крутить'),
