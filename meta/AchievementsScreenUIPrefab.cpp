@@ -353,12 +353,7 @@ engine::GameObject* AchievementsScreenUIPrefab::Build(engine::Transform* parent)
 
 engine::GameObject* AchievementsScreenUIPrefab::BuildWrapper(engine::Transform* parent) {
     if (!engine::Prefabs::Has(Path)) Register();
-    auto* wrapper = engine::GameObject::CreateUI("AchievementsScreenUI (wrapper)", parent);
-    wrapper->GetRectTransform()->Stretch();
-    wrapper->SetActive(false);  // the path is set before the wrapper wakes
-    wrapper->AddComponent<AchievementsScreenUI>()->SetResourcesPath(Path);
-    wrapper->SetActive(true);
-    return wrapper;
+    return AchievementsScreenUI::CreateWrapper(parent, "AchievementsScreenUI (wrapper)", Path);
 }
 
 }  // namespace Vantor

@@ -170,12 +170,7 @@ engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
 
 engine::GameObject* UIChestOpenScreenPrefab::BuildWrapper(engine::Transform* parent) {
     if (!engine::Prefabs::Has(Path)) Register();
-    auto* wrapper = engine::GameObject::CreateUI("UIChestOpenScreen (wrapper)", parent);
-    wrapper->GetRectTransform()->Stretch();
-    wrapper->SetActive(false);  // the path is set before the wrapper wakes
-    wrapper->AddComponent<UIChestOpenScreen>()->SetResourcesPath(Path);
-    wrapper->SetActive(true);
-    return wrapper;
+    return UIChestOpenScreen::CreateWrapper(parent, "UIChestOpenScreen (wrapper)", Path);
 }
 
 }  // namespace Vantor

@@ -58,12 +58,7 @@ public:
     // A scene's light placeholder of a lazily built popup.
     template <typename P>
     static engine::GameObject* Wrapper(engine::Transform* parent, const std::string& name, const std::string& path) {
-        auto* wrapper = engine::GameObject::CreateUI(name, parent);
-        wrapper->GetRectTransform()->Stretch();
-        wrapper->SetActive(false);  // the path is set before the wrapper wakes
-        wrapper->template AddComponent<P>()->SetResourcesPath(path);
-        wrapper->SetActive(true);
-        return wrapper;
+        return P::CreateWrapper(parent, name, path);
     }
 
     struct PopupFrame {

@@ -14,15 +14,8 @@ namespace Vantor::UI {
 PopupWindowRoot PopupWindowRoot::Create(engine::Transform* parent, const char* name, int sortingOrder,
                                         engine::Color fadeColor) {
     PopupWindowRoot window;
-    window.root = engine::GameObject::CreateUI(name, parent);
-    window.root->SetActive(false);
-    window.root->GetRectTransform()->Stretch();
-    window.canvas = window.root->AddComponent<engine::Canvas>();
-    if (parent)
-        window.canvas->SetOverrideSorting(true);
-    else
-        window.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    window.canvas->SetSortingOrder(sortingOrder);
+    window.root = CanvasRoot(parent, name, sortingOrder);
+    window.canvas = window.root->GetComponent<engine::Canvas>();
 
     window.main = engine::GameObject::CreateUI("Main", window.root->GetTransform());
     window.main->GetRectTransform()->Stretch();
@@ -31,6 +24,19 @@ PopupWindowRoot PopupWindowRoot::Create(engine::Transform* parent, const char* n
     window.fade->GetRectTransform()->Stretch();
     window.fade->SetRaycastTarget(true);
     return window;
+}
+
+engine::GameObject* PopupWindowRoot::CanvasRoot(engine::Transform* parent, const char* name, int sortingOrder) {
+    auto* root = engine::GameObject::CreateUI(name, parent);
+    root->SetActive(false);
+    root->GetRectTransform()->Stretch();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    if (parent)
+        canvas->SetOverrideSorting(true);
+    else
+        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(sortingOrder);
+    return root;
 }
 
 ScreenTweener* PopupWindowRoot::AddPopTweener(engine::RectTransform* card) const {

@@ -30,6 +30,8 @@ struct PopupWindowRoot {
 
     static PopupWindowRoot Create(engine::Transform* parent, const char* name, int sortingOrder,
                                   engine::Color fadeColor = DefaultFade);
+    // Only the inactive root with its canvas.
+    static engine::GameObject* CanvasRoot(engine::Transform* parent, const char* name, int sortingOrder);
     // The card grows from 0.7 with a slight overshoot in 0.35 s and shrinks back in 0.25 s.
     ScreenTweener* AddPopTweener(engine::RectTransform* card) const;
     // Wires the parts into the popup (a null close button adds none) and hides the banner while it is

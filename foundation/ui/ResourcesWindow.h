@@ -14,6 +14,17 @@ namespace Vantor::UI {
 template <typename T, typename Base>
 class ResourcesWindow : public Base {
 public:
+    // The scene's light placeholder named `name` under `parent`: it builds the real window from
+    // `path` on its first show.
+    static engine::GameObject* CreateWrapper(engine::Transform* parent, const std::string& name, const std::string& path) {
+        auto* wrapper = engine::GameObject::CreateUI(name, parent);
+        wrapper->GetRectTransform()->Stretch();
+        wrapper->SetActive(false);  // the path is set before the wrapper wakes
+        wrapper->template AddComponent<T>()->SetResourcesPath(path);
+        wrapper->SetActive(true);
+        return wrapper;
+    }
+
     bool IsResourcesWrapper() const { return !_resourcesPath.empty(); }
     const std::string& ResourcesPath() const { return _resourcesPath; }
     void SetResourcesPath(std::string path) { _resourcesPath = std::move(path); }

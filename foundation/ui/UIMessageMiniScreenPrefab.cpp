@@ -49,12 +49,7 @@ engine::GameObject* UIMessageMiniScreenPrefab::Build(engine::Transform* parent) 
 }
 
 engine::GameObject* UIMessageMiniScreenPrefab::BuildWrapper(engine::Transform* parent) {
-    auto* wrapper = engine::GameObject::CreateUI("UIMessageMiniScreen (wrapper)", parent);
-    wrapper->GetRectTransform()->Stretch();
-    wrapper->SetActive(false);  // the path is set before the wrapper wakes
-    wrapper->AddComponent<UIMessageMiniScreen>()->SetResourcesPath(Path);
-    wrapper->SetActive(true);
-    return wrapper;
+    return UIMessageMiniScreen::CreateWrapper(parent, "UIMessageMiniScreen (wrapper)", Path);
 }
 
 }  // namespace Vantor::UI

@@ -62,12 +62,7 @@ public:
     // The scene's placeholder: it builds the real window from `path` on its first show.
     template <typename W>
     static engine::GameObject* Wrapper(engine::Transform* parent, const std::string& name, const std::string& path) {
-        auto* wrapper = engine::GameObject::CreateUI(name + " (wrapper)", parent);
-        wrapper->GetRectTransform()->Stretch();
-        wrapper->SetActive(false);  // the path is set before the wrapper wakes
-        wrapper->AddComponent<W>()->SetResourcesPath(path);
-        wrapper->SetActive(true);
-        return wrapper;
+        return W::CreateWrapper(parent, name + " (wrapper)", path);
     }
 };
 

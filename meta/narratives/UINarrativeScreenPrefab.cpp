@@ -13,6 +13,7 @@
 #include "foundation/ui/UITextLabel.h"
 #include "meta/narratives/UINarrativeScreen.h"
 #include "foundation/ui/UIShape.h"
+#include "foundation/ui/PopupWindowRoot.h"
 
 namespace Vantor::Narratives {
 
@@ -205,22 +206,12 @@ void UINarrativeScreenPrefab::Register() {
 
 engine::GameObject* UINarrativeScreenPrefab::Build(engine::Transform* parent) {
     Register();
-    auto* root = engine::GameObject::CreateUI("UINarrativeScreen", parent);
-    root->SetActive(false);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    if (parent)
-        canvas->SetOverrideSorting(true);
-    else
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(SortingOrder);
-
-    auto* main = engine::GameObject::CreateUI("Main", root->GetTransform());
-    main->GetRectTransform()->Stretch();
-    engine::Image* fade = AddShape(main->GetTransform(), "Fade", {0, 0}, engine::Color(0.06f, 0.04f, 0.12f, 0),
-                                   engine::Image::Shape::Rectangle);
-    fade->GetRectTransform()->Stretch();
-    fade->SetRaycastTarget(true);
+    const UI::PopupWindowRoot window =
+        UI::PopupWindowRoot::Create(parent, "UINarrativeScreen", SortingOrder, engine::Color(0.06f, 0.04f, 0.12f, 0));
+    engine::GameObject* root = window.root;
+    engine::GameObject* main = window.main;
+    engine::Canvas* canvas = window.canvas;
+    engine::Image* fade = window.fade;
     auto* tapArea = fade->GetGameObject()->AddComponent<engine::Button>();
     tapArea->SetTransition(engine::Selectable::Transition::None);
     tapArea->SetTargetGraphic(fade);

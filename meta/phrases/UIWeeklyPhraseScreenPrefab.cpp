@@ -310,12 +310,7 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
 
 engine::GameObject* UIWeeklyPhraseScreenPrefab::BuildWrapper(engine::Transform* parent) {
     if (!engine::Prefabs::Has(Path)) Register();
-    auto* wrapper = engine::GameObject::CreateUI("UIWeeklyPhraseScreen (wrapper)", parent);
-    wrapper->GetRectTransform()->Stretch();
-    wrapper->SetActive(false);
-    wrapper->AddComponent<UIWeeklyPhraseScreen>()->SetResourcesPath(Path);
-    wrapper->SetActive(true);
-    return wrapper;
+    return UIWeeklyPhraseScreen::CreateWrapper(parent, "UIWeeklyPhraseScreen (wrapper)", Path);
 }
 
 }  // namespace Vantor::Screens::WeeklyPhrases

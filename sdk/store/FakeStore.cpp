@@ -15,11 +15,7 @@ void FakeStore::ConfirmPendingPurchase(const Product& product) { confirmed.push_
 void FakeStore::AnswerInitialized(double price, const std::string& label, const std::string& title) {
     products.clear();
     for (const ProductDefinition& definition : builder.Products()) {
-        Product product;
-        product.id = definition.id;
-        product.type = definition.type;
-        const auto storeId = definition.storeIds.find(GooglePlay);
-        product.storeSpecificId = storeId != definition.storeIds.end() ? storeId->second : definition.id;
+        Product product = ProductOf(definition);
         product.availableToPurchase = true;
         product.metadata = {label, title.empty() ? definition.id : title, "", "EUR", price};
         products.push_back(std::move(product));

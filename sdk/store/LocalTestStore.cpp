@@ -37,11 +37,7 @@ void LocalTestStore::Start(ConfigurationBuilder builder) {
     _receipts.Load();
     _products.clear();
     for (const ProductDefinition& definition : builder.Products()) {
-        Product product;
-        product.id = definition.id;
-        product.type = definition.type;
-        const auto storeId = definition.storeIds.find(GooglePlay);
-        product.storeSpecificId = storeId != definition.storeIds.end() ? storeId->second : definition.id;
+        Product product = ProductOf(definition);
         for (const TestProduct& priced : builder.TestProducts())
             if (priced.storeSpecificId == product.storeSpecificId) {
                 product.metadata = priced.metadata;

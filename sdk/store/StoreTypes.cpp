@@ -34,4 +34,13 @@ const char* ToString(PurchaseFailureReason reason) {
     return "Unknown";
 }
 
+Product ProductOf(const ProductDefinition& definition) {
+    Product product;
+    product.id = definition.id;
+    product.type = definition.type;
+    const auto storeId = definition.storeIds.find(GooglePlay);
+    product.storeSpecificId = storeId != definition.storeIds.end() ? storeId->second : definition.id;
+    return product;
+}
+
 }  // namespace sdk::store

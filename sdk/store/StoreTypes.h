@@ -61,4 +61,8 @@ struct TestProduct {
     ProductMetadata metadata;
 };
 
+// A product as the store first knows it from its definition: its desktop store id (the
+// GooglePlay one, else the catalogue id), not for sale until the store prices it.
+Product ProductOf(const ProductDefinition& definition);
+
 }  // namespace sdk::store

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/UILeaderboardScoreViewer.h"
+#include "foundation/ui/PopupWindowRoot.h"
 
 namespace Vantor::Words {
 
@@ -28,15 +29,8 @@ engine::GameObject* UILeaderboardScoreViewerPrefab::BuildLabel(engine::Transform
 }
 
 engine::GameObject* UILeaderboardScoreViewerPrefab::Build(engine::Transform* parent) {
-    auto* root = engine::GameObject::CreateUI("UILeaderboardScoreViewer", parent);
-    root->SetActive(false);
-    root->GetRectTransform()->Stretch();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    if (parent)
-        canvas->SetOverrideSorting(true);
-    else
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(SortingOrder);
+    engine::GameObject* root = UI::PopupWindowRoot::CanvasRoot(parent, "UILeaderboardScoreViewer", SortingOrder);
+    auto* canvas = root->GetComponent<engine::Canvas>();
     auto* items = engine::GameObject::CreateUI("Items", root->GetTransform());
     auto* viewer = root->AddComponent<UILeaderboardScoreViewer>();
     viewer->_gameObject = root;

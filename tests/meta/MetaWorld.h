@@ -15,15 +15,17 @@
 
 namespace Vantor::Testing {
 
-inline engine::testing::WorldOptions MetaWorldOptions() {
+inline engine::testing::WorldOptions MetaWorldOptions(std::string resourcesRoot) {
     engine::testing::WorldOptions options;
-    options.resourcesRoot = std::string(PELLOW_TEST_DATA) + "/Resources";
+    options.resourcesRoot = std::move(resourcesRoot);
     return options;
 }
 
 class MetaWorld : public engine::testing::World {
 public:
-    MetaWorld() : World(MetaWorldOptions()) {
+    // `resourcesRoot`: the folder of the packed assets the test reads (this folder's fixtures by default).
+    explicit MetaWorld(std::string resourcesRoot = std::string(PELLOW_TEST_DATA) + "/Resources")
+        : World(MetaWorldOptions(std::move(resourcesRoot))) {
         Reset();
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         LocalizationManager::SetCurrentLanguage(ELanguage::English);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ScriptedAdsService.h"
+#include "tests/services/ads/AdsTestWorld.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 #include "foundation/GameRecorders.h"
@@ -19,27 +20,8 @@ using RemoteConfigs::ERemoteConfigKey;
 
 namespace {
 
-class AdsTest : public ::testing::Test {
-protected:
-    AdsTest() {
-        AdsManager::ResetStaticsForTests();
-        RemoteConfigs::RemoteConfig::ResetInstance();
-        PlayerDataManager::CompletedLevels = 0;
-    }
-    ~AdsTest() override { AdsManager::ResetStaticsForTests(); }
-
-    static void Remote(ERemoteConfigKey key, const std::string& value) {
-        RemoteConfigs::RemoteConfig::Instance()->SetValue(key, value);
-    }
-    static Words::LevelItemPtr Level(int location, int level) {
-        auto item = std::make_shared<Words::LevelItem>();
-        item->LocationIndex = location;
-        item->LevelIndex = level;
-        return item;
-    }
-
-    engine::testing::World world;
-};
+// The ads manager with no service, or with the scripted one of tests/services.
+class AdsTest : public Testing::AdsTestBase {};
 
 }  // namespace
 

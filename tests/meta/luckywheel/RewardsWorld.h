@@ -5,39 +5,16 @@
 // level 1_4 for the daily rewards), English, no advertising service, a fresh wallet.
 #include <filesystem>
 #include <functional>
-#include <string>
 
-#include "engine/platform/Application.h"
-#include "engine/testing/World.h"
-#include "foundation/LocalizationManager.h"
-#include "meta/BalanceConfigs.h"
 #include "puzzle/InventoryController.h"
-#include "puzzle/LocationsConfigs.h"
-#include "services/AdsManager.h"
-#include "services/RemoteConfig.h"
-#include "shell/ApplicationController.h"
+#include "tests/meta/MetaWorld.h"
 
 namespace Vantor::Testing {
 
-inline engine::testing::WorldOptions RewardsWorldOptions() {
-    engine::testing::WorldOptions options;
-    options.resourcesRoot = (std::filesystem::path(__FILE__).parent_path() / "data" / "Resources").string();
-    return options;
-}
-
-class RewardsWorld : public engine::testing::World {
+class RewardsWorld : public MetaWorld {
 public:
-    RewardsWorld() : World(RewardsWorldOptions()) {
-        Reset();
-        engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-        LocalizationManager::SetCurrentLanguage(ELanguage::English);
-    }
-    ~RewardsWorld() { Reset(); }
+    RewardsWorld() : MetaWorld((std::filesystem::path(__FILE__).parent_path() / "data" / "Resources").string()) {}
 
-    static void SetRemote(RemoteConfigs::ERemoteConfigKey key, const std::string& value) {
-        RemoteConfigs::RemoteConfig::Instance()->SetValue(key, value);
-    }
-    static int Coins() { return ApplicationController::PlayerDataManager().CoinsCount(); }
     static int Count(Words::EInventoryItem item) { return Words::InventoryController::Instance()->GetCount(item); }
 
     // Steps frames until the condition holds; false after `maxSeconds`.
@@ -47,15 +24,6 @@ public:
             Step();
         }
         return condition();
-    }
-
-private:
-    static void Reset() {
-        Words::LocationsConfigs::ResetInstance();
-        RemoteConfigs::RemoteConfig::ResetInstance();
-        BalanceConfigs::ResetInstance();
-        LocalizationManager::ResetForTests();
-        AdsManager::ResetStaticsForTests();
     }
 };
 
