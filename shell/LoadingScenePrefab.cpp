@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
+#include "foundation/ui/FadeScreenController.h"
 #include "services/AnalyticsManagerPrefab.h"
 #include "shell/LoadingController.h"
 #include "shell/ShellUI.h"
@@ -48,7 +49,13 @@ void LoadingScenePrefab::Build() {
     controller->SetActive(false);
     controller->AddComponent<LoadingController>()->Setup(grayImages, text, slider);
     controller->SetActive(true);
+    // The game opens out of the dark once, when the overlays are first made.
+    const bool firstStart = !UI::FadeScreenController::Instance();
     ShellUI::EnsureOverlays();
+    if (UI::FadeScreenController* fade = UI::FadeScreenController::Instance(); fade && firstStart) {
+        fade->FadeIn(0, true);
+        fade->FadeOut(UI::FadeScreenController::DEFAULT_FADE_LENGTH);
+    }
 }
 
 }  // namespace Vantor::Screens

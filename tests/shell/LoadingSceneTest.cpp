@@ -4,7 +4,9 @@
 #include "ShellWorld.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "foundation/ui/FadeScreenController.h"
 #include "shell/AppDataManager.h"
 #include "shell/LoadingController.h"
 
@@ -90,4 +92,23 @@ TEST_F(LoadingSceneTest, TheProgressIsClampedAndShownAsAWholePercent) {
         EXPECT_FLOAT_EQ(Shown(), std::clamp(value, 0.0f, 1.0f));
         EXPECT_FLOAT_EQ(controller->EffectAmount(), 1.0f - std::clamp(value, 0.0f, 1.0f));
     }
+}
+
+TEST_F(LoadingSceneTest, TheFirstStartOpensOutOfTheDarkAndAReloadDoesNot) {
+    Start();
+    UI::FadeScreenController* fade = UI::FadeScreenController::Instance();
+    ASSERT_NE(fade, nullptr);
+    auto* cover = fade->GetComponentInChildren<engine::Image>(true);
+    ASSERT_NE(cover, nullptr);
+    world.Step();
+    EXPECT_GT(cover->GetColor().a, 0.9f);  // covered at first
+    EXPECT_TRUE(cover->RaycastTarget());
+    world.Advance(0.6);
+    EXPECT_FLOAT_EQ(cover->GetColor().a, 0.0f);
+    EXPECT_FALSE(fade->GetGameObject()->ActiveSelf());  // out of the way of every touch
+
+    // The loading scene again (a reload): the fade screen lives on and stays out of sight.
+    Start();
+    world.Step();
+    EXPECT_FALSE(fade->GetGameObject()->ActiveSelf());
 }
