@@ -19,6 +19,8 @@
 #include "meta/phrases/UIWeeklyPhraseScreen.h"
 #include "foundation/ui/UIShape.h"
 #include "foundation/ui/PopupWindowRoot.h"
+#include "foundation/ui/ScrollPaginatorTitles.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Vantor::Screens::WeeklyPhrases {
 
@@ -234,7 +236,38 @@ void BuildRulesPage(engine::Transform* content) {
     AddText(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, kInk, false, {820, 520}, {0, -220});
 }
 
+// The header's titles, one a page, sliding in step with the pages.
+UI::ScrollPaginatorTitles* BuildTitles(engine::Transform* header) {
+    auto* strip = engine::GameObject::CreateUI("Titles", header);
+    strip->GetRectTransform()->SetSizeDelta({760, 150});
+    strip->GetRectTransform()->SetAnchoredPosition({-20, 0});
+    engine::Image* window = strip->AddComponent<engine::Image>();
+    window->SetColor(engine::Color(1, 1, 1, 0));
+    window->SetRaycastTarget(false);  // the strip follows the pages; it takes no drags itself
+    strip->AddComponent<engine::Mask>();
+    auto* scroll = strip->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(false);
+    scroll->SetInertia(false);
+    auto* content = engine::GameObject::CreateUI("Content", strip->GetTransform());
+    scroll->SetContent(content->GetRectTransform());
+    scroll->SetViewport(strip->GetRectTransform());
+    const char* keys[] = {"Screen_WeeklyPhrase", "WeeklyPhrase_HowTo_Title"};
+    for (int page = 0; page < 2; ++page) {
+        engine::Text* title = AddText(content->GetTransform(), "Title", Text(keys[page]), 60, engine::Color::White(), true,
+                                      {0, 0}, {0, 0});
+        engine::RectTransform* rect = title->GetRectTransform();
+        rect->SetAnchorMin({page * 0.5f, 0});
+        rect->SetAnchorMax({(page + 1) * 0.5f, 1});
+        rect->SetOffsetMin({});
+        rect->SetOffsetMax({});
+    }
+    auto* titles = strip->AddComponent<UI::ScrollPaginatorTitles>();
+    titles->Setup(scroll, content->GetRectTransform());
+    return titles;
+}
+
 }  // namespace
+
 
 void UIWeeklyPhraseScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 
@@ -247,7 +280,7 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     engine::RectTransform* panelRect = card->GetRectTransform();
     engine::Image* header = AddShape(card->GetTransform(), "Header", {980, 170}, kHeader, engine::Image::Shape::RoundedRectangle, 60);
     header->GetRectTransform()->SetAnchoredPosition({0, 695});
-    AddText(header->GetTransform(), "Title", Text("Screen_WeeklyPhrase"), 60, engine::Color::White(), true, {760, 150}, {-20, 0});
+    UI::ScrollPaginatorTitles* titles = BuildTitles(header->GetTransform());
 
     auto* view = engine::GameObject::CreateUI("Pages", card->GetTransform());
     view->SetActive(false);
@@ -281,7 +314,7 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.5f;
     settings.playSound = true;
-    paginator->Setup(scroll, settings, togglers, nullptr, mask);
+    paginator->Setup(scroll, settings, togglers, titles, mask);
     view->SetActive(true);
 
     auto* closeObject = engine::GameObject::CreateUI("Close", card->GetTransform());

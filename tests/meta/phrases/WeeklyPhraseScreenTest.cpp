@@ -1,11 +1,13 @@
 // The weekly phrase popup: reached through Instance(), its pages, the tiles of the phrase, the
-// days-left badge and countdowns, the first-visit narrative, and the reward claimed once.
+// days-left badge and countdowns, the titles that follow the pages, the first-visit narrative, and the reward claimed once.
 #include <gtest/gtest.h>
 
 #include "PhrasesWorld.h"
 #include "foundation/TutorialData.h"
 #include "foundation/UnicodeText.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/ui/EScreenState.h"
+#include "foundation/ui/ScrollPaginatorTitles.h"
 #include "meta/narratives/UINarrativeScreen.h"
 #include "meta/phrases/UIWeeklyPhraseScreen.h"
 
@@ -142,4 +144,18 @@ TEST_F(WeeklyPhraseScreenTest, WithoutPhrasesForTheLanguageItSaysSo) {
     EXPECT_TRUE(popup->_emptyText->ActiveSelf());
     EXPECT_FALSE(popup->_weeklyPhrases->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(popup->_phrasePage->TimerActive());
+}
+
+TEST_F(WeeklyPhraseScreenTest, TheHeaderTitleSlidesToTheRulesWithTheirPage) {
+    PhrasesWorld::UsePhrases({"GO ON"});
+    PhrasesWorld::Phrases()->InitializeNewPhrase();
+    UIWeeklyPhraseScreen* popup = Open();
+    auto* strip = popup->GetGameObject()->GetComponentInChildren<UI::ScrollPaginatorTitles>(true);
+    ASSERT_NE(strip, nullptr);
+    auto* scroll = strip->GetComponent<engine::ScrollRect>();
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.0f, 1e-3f);
+    popup->_paginator->OpenPage(1, true, false);
+    world.Advance(1);
+    EXPECT_EQ(popup->_paginator->CurrentPageId(), 1);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1.0f, 1e-3f);
 }
