@@ -14,29 +14,8 @@ using namespace Vantor::Analytics;
 
 namespace {
 
-// Writes what it receives into a shared log as "<core>:<call>".
-class ScriptedCore : public IAnalyticsManagerCoreBase, public IAnalyticsManagerEvent, public IAnalyticsManagerPurchase {
-public:
-    ScriptedCore(std::string name, EAnalyticsFlags flag, std::vector<std::string>& log)
-        : _name(std::move(name)), _flag(flag), _log(log) {}
-    EAnalyticsFlags Flag() const override { return _flag; }
-    std::string Name() const override { return _name; }
-    bool IsInitialized() const override { return true; }
-    void TrackEvent(const std::string& eventName) override { _log.push_back(_name + ":" + eventName); }
-    void TrackEvent(const std::string& eventName, const AnyValueMap& info) override {
-        _log.push_back(_name + ":" + eventName + "+" + std::to_string(info.size()));
-    }
-    void TrackPayment(const std::string& transactionId, const std::string&, float, const std::string&) override {
-        _log.push_back(_name + ":pay " + transactionId);
-    }
-
-private:
-    std::string _name;
-    EAnalyticsFlags _flag;
-    std::vector<std::string>& _log;
-};
-
-// An event core that takes no payments.
+// An event core that takes no payments; it writes what it receives into a shared log as
+// "<core>:<call>".
 class EventOnlyCore : public IAnalyticsManagerCoreBase, public IAnalyticsManagerEvent {
 public:
     EventOnlyCore(std::string name, EAnalyticsFlags flag, std::vector<std::string>& log)
@@ -49,10 +28,19 @@ public:
         _log.push_back(_name + ":" + eventName + "+" + std::to_string(info.size()));
     }
 
-private:
+protected:
     std::string _name;
     EAnalyticsFlags _flag;
     std::vector<std::string>& _log;
+};
+
+// An event core that also takes payments.
+class ScriptedCore : public EventOnlyCore, public IAnalyticsManagerPurchase {
+public:
+    using EventOnlyCore::EventOnlyCore;
+    void TrackPayment(const std::string& transactionId, const std::string&, float, const std::string&) override {
+        _log.push_back(_name + ":pay " + transactionId);
+    }
 };
 
 class AnalyticsManagerTest : public ::testing::Test {
