@@ -38,6 +38,7 @@
 #include "shell/ScenesController.h"
 #include "shell/UISettingsScreen.h"
 #include "shell/notifications/NotificationManager.h"
+#include "store/subscriptions/SubscriptionScreensManager.h"
 
 namespace Vantor {
 
@@ -274,6 +275,7 @@ void ApplicationController::Initialize() {
         RenewExtraWordsManager();
         AchievementsController::Initialize();
         CheckRemoteConfig();
+        if (auto* subscriptions = SubscriptionScreensManager::Instance()) subscriptions->Initialize();
         _initialized = true;
     }
     LogOpenGame();

@@ -11,6 +11,7 @@
 #include "shell/UISettingsScreenPrefab.h"
 #include "store/SpecialOffer1UIPrefab.h"
 #include "store/SpecialOfferDisableBannerUIPrefab.h"
+#include "store/subscriptions/UISubscription3ScreenPrefab.h"
 
 namespace Vantor::Screens {
 
@@ -32,6 +33,7 @@ void MenuScenePrefab::BuildMenuScene() {
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
     Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
     Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
+    Screens::Subscriptions::UISubscription3ScreenPrefab::BuildWrapper(canvas);
     ShellUI::EnsureOverlays();
 }
 

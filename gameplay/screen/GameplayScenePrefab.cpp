@@ -39,6 +39,7 @@
 #include "store/SpecialOfferDisableBannerUIPrefab.h"
 #include "store/UISpecialOfferStarterKitPrefab.h"
 #include "store/UISpecialOfferTopTimerPanelPrefab.h"
+#include "store/subscriptions/UISubscription3ScreenPrefab.h"
 
 namespace Vantor::Words {
 
@@ -182,6 +183,7 @@ void BuildGameplayScene() {
     Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
     Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
     Store::UISpecialOfferStarterKitPrefab::BuildWrapper(canvas);
+    Screens::Subscriptions::UISubscription3ScreenPrefab::BuildWrapper(canvas);
     Store::UISpecialOfferTopTimerPanelPrefab::Build(screen);
     screenObject->SetActive(true);
 }

@@ -14,6 +14,7 @@
 #include "shell/map/UILevelsMapScrollerPrefab.h"
 #include "store/SpecialOffer1UIPrefab.h"
 #include "store/SpecialOfferDisableBannerUIPrefab.h"
+#include "store/subscriptions/UISubscription3ScreenPrefab.h"
 
 namespace Vantor::Screens::LevelsMap {
 
@@ -54,6 +55,7 @@ void BuildMapScene() {
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
     Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
     Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);
+    Subscriptions::UISubscription3ScreenPrefab::BuildWrapper(canvas);
     ShellUI::EnsureOverlays();
 }
 

@@ -103,7 +103,9 @@ TEST_F(HintEffectsTest, AStarredLetterGetsNoCallbackAndThePooledPlanePointsDownF
         ASSERT_TRUE(words->Play(*cellsOfWord, state, EWordDirection::Vertical, EInventoryItem::WORD_RANDOM,
                                 [&](UILetterCell*, char32_t letter) { opened += letter; }, nullptr));
         BaseBoosterWordEffect* flying = FlyingPlane(words->RootRectTransform());
-        if (plane) EXPECT_EQ(flying, plane) << "the copy is reused";
+        if (plane) {
+            EXPECT_EQ(flying, plane) << "the copy is reused";
+        }
         plane = flying;
         EXPECT_NEAR(plane->Plane()->LocalEulerAngles().z, 270, 0.01);
         const engine::Vector3 start = PlaneAt(plane);

@@ -45,7 +45,9 @@ TEST_F(TutorialFingerTest, TheFingerTracesTheWordAndStartsEachCycleAgainOnItsFir
         for (size_t i = 0; i < letters.size(); ++i)
             if (Near(FingerAt(), letters[i]->WorldPosition()) && (visited.empty() || visited.back() != i))
                 visited.push_back(i);
-        if (frame == 157) EXPECT_EQ(visited, (std::vector<size_t>{0, 1, 2})) << "within the first cycle";
+        if (frame == 157) {
+            EXPECT_EQ(visited, (std::vector<size_t>{0, 1, 2})) << "within the first cycle";
+        }
     }
     EXPECT_EQ(visited, (std::vector<size_t>{0, 1, 2, 0}));
     EXPECT_NEAR(brightest, 1, 1e-3);

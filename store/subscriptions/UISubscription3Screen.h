@@ -1,0 +1,34 @@
+#pragma once
+// The subscription popup of the screen item Subscription_3: three plan cards, the benefits of the
+// chosen plan, the subscribe button and the fine print naming the store and the player's account.
+// On the desktop's test store the fine print says instead that nothing is charged and nothing renews.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "store/subscriptions/UIBaseSubscriptionScreen.h"
+
+namespace Vantor::Screens::Subscriptions {
+
+class UISubscription3Screen : public UIBaseSubscriptionScreen<UISubscription3Screen> {
+public:
+    static constexpr const char* DescriptionKey = "Subscription_Description";
+
+    // Design data.
+    engine::Ref<engine::Text> _descriptionText;
+    std::string _localizationParamsManager = DescriptionKey;  // the description's term, group IAP
+    engine::Ref<engine::GameObject> _testStoreNote;
+
+    UISubscription3Screen() { _subscriptionScreen = ESubscriptionScreen::Subscription_3; }
+
+    // The live popup, else the real one built from its template as its own canvas root.
+    static UISubscription3Screen* Instance();
+
+    void SetCurrentItem(const Plan& plan, bool canTrial, bool animated, bool force) override;
+};
+
+}  // namespace Vantor::Screens::Subscriptions
+
+namespace Vantor {
+using Screens::Subscriptions::UISubscription3Screen;
+}
