@@ -17,7 +17,7 @@ TEST(GameLinkFormatTest, OnlyTheGamesLinkFormIsAccepted) {
     const Case cases[] = {
         {"pellow://link?type=BONUS&value=gift_1", "type=BONUS&value=gift_1"},
         {"pellow://link/?type=1&value=2", "type=1&value=2"},
-        {"pellow://link?TYPE=DEV&Value=qam_hx&text=Hello.World-2", "TYPE=DEV&Value=qam_hx&text=Hello.World-2"},
+        {"pellow://link?TYPE=DEV&Value=some_code&text=Hello.World-2", "TYPE=DEV&Value=some_code&text=Hello.World-2"},
         {"pellow://link?value=&type=SET_BALANCE", "value=&type=SET_BALANCE"},
         {"pellow://link", nullptr},                                  // no query
         {"pellow://link?", nullptr},                                 // empty query
