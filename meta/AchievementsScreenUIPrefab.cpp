@@ -24,6 +24,7 @@
 #include "meta/tasks/DailyTasksPanelUI.h"
 #include "foundation/ui/UIShape.h"
 #include "foundation/ui/PopupWindowRoot.h"
+#include "foundation/ui/PagedView.h"
 
 namespace Vantor {
 
@@ -259,20 +260,6 @@ void BuildAchievementsPage(engine::Transform* content, AchievementsScreenUI* pop
     popup->_achievementsPanel = panel;
 }
 
-engine::GameObject* BuildDot(engine::Transform* parent) {
-    auto* dot = AddObject(parent, "Dot", {38, 38});
-    dot->SetActive(false);
-    auto* image = dot->AddComponent<Image>();
-    image->SetShape(Image::Shape::Circle);
-    image->SetColor(Color::FromBytes(226, 206, 180));
-    auto* button = dot->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    Image* highlight = AddShape(dot->GetTransform(), "Highlight", {38, 38}, Orange, Image::Shape::Circle);
-    dot->AddComponent<UI::ScrollPaginatorToggler>()->Setup(button, highlight->GetRectTransform(), highlight);
-    dot->SetBuilder(BuildDot);
-    return dot;
-}
-
 }  // namespace
 
 void AchievementsScreenUIPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
@@ -308,39 +295,20 @@ engine::GameObject* AchievementsScreenUIPrefab::Build(engine::Transform* parent)
         AddButton(p, "Close", "\xE2\x9C\x95", Color::FromBytes(232, 84, 84), {120, 120}, {440, 790}, 60);
 
     // The pages: a horizontal view one page wide.
-    auto* view = AddObject(p, "Pages", {PageWidth, PageHeight}, {0, -40});
-    view->SetActive(false);
-    auto* viewImage = view->AddComponent<Image>();
-    viewImage->SetColor(Color(1, 1, 1, 0.004f));
-    auto* mask = view->AddComponent<engine::Mask>();
-    auto* pages = view->AddComponent<UI::ScrollRectWithEvents>();
-    auto* content = engine::GameObject::CreateUI("Content", view->GetTransform());
-    pages->SetContent(content->GetRectTransform());
-    pages->SetViewport(view->GetRectTransform());
-    pages->SetInertia(true);
+    const UI::PagedView paged = UI::PagedView::Create(p, {PageWidth, PageHeight}, {0, -40});
+    UI::ScrollRectWithEvents* pages = paged.scroll;
+    engine::Transform* content = paged.content;
 
     auto* popup = root->AddComponent<AchievementsScreenUI>();
-    BuildDailyPage(content->GetTransform(), popup);
-    BuildAchievementsPage(content->GetTransform(), popup, pages);
+    BuildDailyPage(content, popup);
+    BuildAchievementsPage(content, popup, pages);
 
-    auto* dots = AddObject(p, "Dots", {200, 40}, {0, -735});
-    auto* dotsLayout = dots->AddComponent<engine::HorizontalLayoutGroup>();
-    dotsLayout->SetSpacing(26);
-    dotsLayout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    dotsLayout->SetChildControlWidth(false);
-    dotsLayout->SetChildControlHeight(false);
-    dotsLayout->SetChildForceExpandWidth(false);
-    dotsLayout->SetChildForceExpandHeight(false);
-    auto* togglers = dots->AddComponent<UI::ScrollPaginatorTogglers>();
-    togglers->Setup(BuildDot(dots->GetTransform())->GetComponent<UI::ScrollPaginatorToggler>(), dots->GetRectTransform(),
-                    dotsLayout);
-
+    UI::ScrollPaginatorTogglers* togglers =
+        UI::PagedView::AddDots(p, {0, -735}, {200, 40}, {38, 26, Color::FromBytes(226, 206, 180), Orange});
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.4f;
     settings.playSound = true;
-    auto* paginator = view->AddComponent<UI::ScrollPaginator>();
-    paginator->Setup(pages, settings, togglers, nullptr, mask);
-    view->SetActive(true);
+    UI::ScrollPaginator* paginator = paged.Finish(settings, togglers);
 
     UI::ScreenTweener* tweener = window.AddPopTweener(panelRect);
 

@@ -15,6 +15,7 @@
 #include "store/ShopIcons.h"
 #include "store/UIShopCoinsItem.h"
 #include "store/UIShopScreen.h"
+#include "foundation/ui/PagedView.h"
 
 namespace Vantor::Store {
 
@@ -165,26 +166,6 @@ UIShopItemsContainer* AddPage(engine::Transform* content, const std::string& nam
     return container;
 }
 
-engine::GameObject* BuildDot(engine::Transform* parent) {
-    auto* dot = engine::GameObject::CreateUI("Dot", parent);
-    dot->SetActive(false);
-    dot->GetRectTransform()->SetSizeDelta({44, 44});
-    auto* image = dot->AddComponent<engine::Image>();
-    image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(ShellUI::Muted);
-    auto* button = dot->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* highlight = engine::GameObject::CreateUI("Highlight", dot->GetTransform());
-    highlight->GetRectTransform()->SetSizeDelta({44, 44});
-    auto* active = highlight->AddComponent<engine::Image>();
-    active->SetShape(engine::Image::Shape::Circle);
-    active->SetColor(ShellUI::Primary);
-    active->SetRaycastTarget(false);
-    dot->AddComponent<UI::ScrollPaginatorToggler>()->Setup(button, highlight->GetRectTransform(), active);
-    dot->SetBuilder(BuildDot);
-    return dot;
-}
-
 void AddButtons(UIShopItemsContainer* page, const std::vector<ShopButtonUI*>& buttons) {
     for (ShopButtonUI* button : buttons) page->_shopItems.emplace_back(button);
 }
@@ -201,17 +182,10 @@ engine::GameObject* UIShopScreenPrefab::Build(engine::Transform* parent) {
     engine::Transform* panel = frame.panel->GetTransform();
 
     // The pages: a masked, horizontally swiped view.
-    auto* view = ShellUI::Place(engine::GameObject::CreateUI("Pages", panel), {0, -40}, ViewSize);
-    view->SetActive(false);
-    // A clear face over the whole view, so a swipe anywhere on it turns the pages.
-    view->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0));
-    auto* mask = view->AddComponent<engine::Mask>();
-    auto* scroll = view->AddComponent<UI::ScrollRectWithEvents>();
-    auto* content = engine::GameObject::CreateUI("Content", view->GetTransform());
-    scroll->SetContent(content->GetRectTransform());
-    scroll->SetViewport(view->GetRectTransform());
+    const UI::PagedView paged = UI::PagedView::Create(panel, ViewSize, {0, -40});
+    engine::Transform* content = paged.content;
 
-    UIShopItemsContainer* coins = AddPage(content->GetTransform(), "CoinsPage", "Shop_PageCoins");
+    UIShopItemsContainer* coins = AddPage(content, "CoinsPage", "Shop_PageCoins");
     engine::Transform* coinsPage = coins->GetTransform();
     AddButtons(coins, {
         CoinCard(coinsPage, EInAppPurchaseItem::gold_1, 1, {-232, 370}, nullptr, RibbonBlue),
@@ -222,7 +196,7 @@ engine::GameObject* UIShopScreenPrefab::Build(engine::Transform* parent) {
         CoinCard(coinsPage, EInAppPurchaseItem::gold_6, 6, {232, -390}, BestValueKey, BadgeRed),
     });
 
-    UIShopItemsContainer* boosters = AddPage(content->GetTransform(), "BoostersPage", "Shop_PageBoosters");
+    UIShopItemsContainer* boosters = AddPage(content, "BoostersPage", "Shop_PageBoosters");
     engine::Transform* boostersPage = boosters->GetTransform();
     AddButtons(boosters, {
         PackCard(boostersPage, EInAppPurchaseItem::boost_pack_1, 1, {0, 395}, nullptr),
@@ -231,20 +205,11 @@ engine::GameObject* UIShopScreenPrefab::Build(engine::Transform* parent) {
         NoAdsCard(boostersPage, {0, -505}),
     });
 
-    auto* dots = ShellUI::Place(engine::GameObject::CreateUI("Dots", panel), {0, -PanelSize.y * 0.5f + 50}, {200, 50});
-    auto* row = dots->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(24);
-    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildControlWidth(false);
-    row->SetChildControlHeight(false);
-    auto* togglers = dots->AddComponent<UI::ScrollPaginatorTogglers>();
-    togglers->Setup(BuildDot(dots->GetTransform())->GetComponent<UI::ScrollPaginatorToggler>(), dots->GetRectTransform(), row);
-    auto* paginator = view->AddComponent<UI::ScrollPaginator>();
+    UI::ScrollPaginatorTogglers* togglers =
+        UI::PagedView::AddDots(panel, {0, -PanelSize.y * 0.5f + 50}, {200, 50}, {44, 24, ShellUI::Muted, ShellUI::Primary});
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.5f;
-    paginator->Setup(scroll, settings, togglers, nullptr, mask);
-    view->SetActive(true);
+    paged.Finish(settings, togglers);
 
     // Swallows every tap on the popup while a purchase runs.
     engine::Image* block = ShellUI::Panel(frame.main->GetTransform(), "BlockImage", {0, 0}, {0, 0}, Color(0, 0, 0, 0), 0);

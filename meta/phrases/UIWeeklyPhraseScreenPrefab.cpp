@@ -21,6 +21,7 @@
 #include "foundation/ui/PopupWindowRoot.h"
 #include "foundation/ui/ScrollPaginatorTitles.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/ui/PagedView.h"
 
 namespace Vantor::Screens::WeeklyPhrases {
 
@@ -94,21 +95,6 @@ engine::GameObject* BuildRow(engine::Transform* parent) {
     row->_root = go->GetTransform();
     go->SetBuilder(BuildRow);
     return go;
-}
-
-engine::GameObject* BuildDot(engine::Transform* parent) {
-    auto* dot = engine::GameObject::CreateUI("Dot", parent);
-    dot->SetActive(false);
-    dot->GetRectTransform()->SetSizeDelta({34, 34});
-    auto* image = dot->AddComponent<engine::Image>();
-    image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(engine::Color::FromBytes(230, 200, 160));
-    auto* button = dot->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    engine::Image* highlight = AddShape(dot->GetTransform(), "Highlight", {34, 34}, kHeader, engine::Image::Shape::Circle);
-    dot->AddComponent<UI::ScrollPaginatorToggler>()->Setup(button, highlight->GetRectTransform(), highlight);
-    dot->SetBuilder(BuildDot);
-    return dot;
 }
 
 engine::Button* AddButton(engine::Transform* parent, const char* name, const std::string& label, engine::Color color,
@@ -282,40 +268,18 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     header->GetRectTransform()->SetAnchoredPosition({0, 695});
     UI::ScrollPaginatorTitles* titles = BuildTitles(header->GetTransform());
 
-    auto* view = engine::GameObject::CreateUI("Pages", card->GetTransform());
-    view->SetActive(false);
-    view->GetRectTransform()->SetSizeDelta({940, 1260});
-    view->GetRectTransform()->SetAnchoredPosition({0, -40});
-    view->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
-    auto* mask = view->AddComponent<engine::Mask>();
-    auto* scroll = view->AddComponent<UI::ScrollRectWithEvents>();
-    auto* content = engine::GameObject::CreateUI("Content", view->GetTransform());
-    scroll->SetContent(content->GetRectTransform());
-    scroll->SetViewport(view->GetRectTransform());
+    const UI::PagedView paged = UI::PagedView::Create(card->GetTransform(), {940, 1260}, {0, -40});
     UIWeeklyPhrases* panel = nullptr;
     engine::GameObject* empty = nullptr;
-    UIWeeklyPhrasesPage* phrasePage = BuildPhrasePage(content->GetTransform(), panel, empty);
-    BuildRulesPage(content->GetTransform());
+    UIWeeklyPhrasesPage* phrasePage = BuildPhrasePage(paged.content, panel, empty);
+    BuildRulesPage(paged.content);
 
-    auto* dots = engine::GameObject::CreateUI("Dots", card->GetTransform());
-    dots->GetRectTransform()->SetSizeDelta({300, 40});
-    dots->GetRectTransform()->SetAnchoredPosition({0, -720});
-    auto* dotsLayout = dots->AddComponent<engine::HorizontalLayoutGroup>();
-    dotsLayout->SetSpacing(24);
-    dotsLayout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    dotsLayout->SetChildControlWidth(false);
-    dotsLayout->SetChildControlHeight(false);
-    dotsLayout->SetChildForceExpandWidth(false);
-    dotsLayout->SetChildForceExpandHeight(false);
-    auto* togglers = dots->AddComponent<UI::ScrollPaginatorTogglers>();
-    togglers->Setup(BuildDot(dots->GetTransform())->GetComponent<UI::ScrollPaginatorToggler>(), dots->GetRectTransform(),
-                    dotsLayout);
-    auto* paginator = view->AddComponent<UI::ScrollPaginator>();
+    UI::ScrollPaginatorTogglers* togglers = UI::PagedView::AddDots(
+        card->GetTransform(), {0, -720}, {300, 40}, {34, 24, engine::Color::FromBytes(230, 200, 160), kHeader});
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.5f;
     settings.playSound = true;
-    paginator->Setup(scroll, settings, togglers, titles, mask);
-    view->SetActive(true);
+    UI::ScrollPaginator* paginator = paged.Finish(settings, togglers, titles);
 
     auto* closeObject = engine::GameObject::CreateUI("Close", card->GetTransform());
     closeObject->GetRectTransform()->SetSizeDelta({120, 120});
