@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include "engine/platform/Resources.h"
 #include "puzzle/LocationsContainer.h"
+#include "engine/platform/BuildPaths.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;

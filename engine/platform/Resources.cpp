@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include "engine/platform/BuildPaths.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include "engine/platform/BuildPaths.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <string>
 #include <unistd.h>
+#include "TestPaths.h"
 
 namespace {
 

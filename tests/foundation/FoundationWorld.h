@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/testing/World.h"
+#include "TestPaths.h"
 
 namespace Vantor::Testing {
 

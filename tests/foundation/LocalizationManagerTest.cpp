@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/LocalizationPackage.h"
+#include "TestPaths.h"
 
 using namespace Vantor;
 using engine::PlayerPrefs;

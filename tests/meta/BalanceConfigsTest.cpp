@@ -6,6 +6,7 @@
 
 #include "MetaWorld.h"
 #include "engine/core/Random.h"
+#include "TestPaths.h"
 
 using namespace Vantor;
 using Testing::MetaWorld;

@@ -12,6 +12,7 @@
 #include "services/AdsManager.h"
 #include "services/RemoteConfig.h"
 #include "shell/ApplicationController.h"
+#include "TestPaths.h"
 
 namespace Vantor::Testing {
 

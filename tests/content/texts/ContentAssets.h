@@ -7,6 +7,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "TestPaths.h"
 
 namespace content_test {
 

@@ -15,6 +15,7 @@
 #include "puzzle/SimpleLevelsManager.h"
 #include "services/RemoteConfig.h"
 #include "shell/ApplicationController.h"
+#include "TestPaths.h"
 
 namespace Vantor::Testing {
 

@@ -4,6 +4,7 @@
 #include "engine/testing/World.h"
 
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 using engine::Application;
 using engine::Resources;

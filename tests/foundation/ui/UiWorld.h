@@ -15,6 +15,7 @@
 #include "foundation/ui/ScreenSingleton.h"
 #include "foundation/ui/ScreenTweener.h"
 #include "services/AdsManager.h"
+#include "TestPaths.h"
 
 namespace Vantor {
 // Lets the tests put the banner flags where a live advertising service would.

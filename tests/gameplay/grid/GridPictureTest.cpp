@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/grid/GridTestWorld.h"
+#include "TestPaths.h"
 
 namespace Vantor::Words::testing {
 namespace {

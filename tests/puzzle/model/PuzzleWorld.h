@@ -5,6 +5,7 @@
 #include "foundation/LocalizationManager.h"
 #include "puzzle/LocationsConfigs.h"
 #include "services/RemoteConfig.h"
+#include "TestPaths.h"
 
 // A headless world over the level fixtures: English, remote balance "B", the Simple locations
 // 1 (3 levels), 2 (3 levels) and 3 (2 levels) of the DEFAULT balance.

@@ -10,6 +10,7 @@
 
 #include "LocalHttpsServer.h"
 #include "sdk/web/DesktopWebDownloader.h"
+#include "TestPaths.h"
 
 using namespace sdk::web;
 

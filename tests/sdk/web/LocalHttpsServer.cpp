@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include "TestPaths.h"
 
 extern char** environ;
 

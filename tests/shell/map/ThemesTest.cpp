@@ -14,6 +14,7 @@
 #include "shell/map/UICloudScrollerPrefab.h"
 #include "shell/map/UILocationBackgroundImage.h"
 #include "shell/map/UILocationColoredImage.h"
+#include "TestPaths.h"
 
 using namespace Vantor;
 using namespace Vantor::Screens;
