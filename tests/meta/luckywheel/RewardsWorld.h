@@ -13,7 +13,7 @@ namespace Vantor::Testing {
 
 class RewardsWorld : public MetaWorld {
 public:
-    RewardsWorld() : MetaWorld((std::filesystem::path(__FILE__).parent_path() / "data" / "Resources").string()) {}
+    RewardsWorld() : MetaWorld(std::string(PELLOW_SOURCE_DIR) + "/tests/meta/luckywheel/data/Resources") {}
 
     static int Count(Words::EInventoryItem item) { return Words::InventoryController::Instance()->GetCount(item); }
 
