@@ -647,9 +647,9 @@ void SelectorLettersController::CheckGameModeOnGameField(const LevelItemPtr& lev
 void SelectorLettersController::SaveProgress() { SaveProgress(_currentLevel); }
 
 void SelectorLettersController::SaveProgress(const LevelItemPtr& level) {
-    if (!level || !_wordsSessionState || !IsSimpleOrFreeGame(level)) return;
+    // A completed level played again keeps no progress: the slot belongs to the level in play.
+    if (!level || !_wordsSessionState || !IsSimpleOrFreeGame(level) || level->IsCompleted()) return;
     CurrentLevelController::SaveLevelState(level.get(), _wordsSessionState->SerializeState());
-    if (level->IsCompleted()) return;
     if (level->LevelLocation()->LocationType() == ELocationType::FreeGame)
         PlayerPrefsManager::SetString(EPlayerPrefsKey::current_level_free_game,
                                       LevelItemExtensions::LevelIndexString(*level), false, true);

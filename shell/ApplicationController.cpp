@@ -129,7 +129,7 @@ void ApplicationController::LoadGameScreen(const Words::LevelItemPtr& level) {
     if (startLocation) touched.push_back(startLocation);
     while (!playable->IsValid()) {
         PlayerDataManager().ApplyRewardForLevel(playable, false, false);
-        playable->SetState(Words::ELevelState::Completed, false);
+        manager->SetLevelAsCompleted(playable);  // completes its location too when it is the last
         if (const auto location = playable->LevelLocation();
             location && std::find(touched.begin(), touched.end(), location) == touched.end())
             touched.push_back(location);
@@ -141,6 +141,7 @@ void ApplicationController::LoadGameScreen(const Words::LevelItemPtr& level) {
     if (!playable->IsValid()) {
         GameLog::LogWarning("ApplicationController -> LoadGameScreen -> no playable level after '{0}'",
                             Words::LevelItemExtensions::LevelIndexString(*level));
+        ScenesController::LoadMenu(true);
         return;
     }
 

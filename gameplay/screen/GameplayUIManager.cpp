@@ -72,7 +72,7 @@ void GameplayUIManager::OnAfterHide() {
     UI::ScreenSingleton<GameplayUIManager>::OnAfterHide();
     if (!wasShown) return;
     UnsubscribeEvents();
-    if (!_levelCompleted && _currentLevelSessionTime != 0) FoldSessionTime();
+    if (!_levelCompleted && !_replay && _currentLevelSessionTime != 0) FoldSessionTime();
     Publish(EGameAction::GameDisable);
 }
 
@@ -86,8 +86,10 @@ void GameplayUIManager::OnDestroy() {
 // ---- level time
 
 int GameplayUIManager::CurrentLevelSessionTime() const {
-    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, true) +
-           int(std::trunc(_currentLevelSessionTime));
+    const int running = int(std::trunc(_currentLevelSessionTime));
+    // The saved seconds belong to the level in play, never to a completed level played again.
+    if (_replay) return running;
+    return PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, true) + running;
 }
 
 void GameplayUIManager::SetCurrentLevelSessionTime(int seconds) {
@@ -107,6 +109,7 @@ void GameplayUIManager::Update() {
 void GameplayUIManager::Initialize(const LevelItemPtr& levelItem) {
     Publish(EGameAction::GamePlayEnable);
     _levelCompleted = false;
+    _replay = levelItem && levelItem->IsCompleted();
     if (auto* topBar = Screens::TopBar::UITopBarManager::Instance()) topBar->Show(levelItem, true, false, true);
     Words::ExtraWordsManager& extraWords = ApplicationController::ExtraWordsManager();
     extraWords.CheckCurrentExtraWords();
@@ -139,7 +142,6 @@ engine::Routine GameplayUIManager::StartSequence(engine::Ref<GameplayUIManager> 
 
 void GameplayUIManager::FinishLevelStart(const LevelItemPtr& level) {
     GameplayLinks::checkGameModeOnGameField(level);
-    if (level->State() != ELevelState::Current) SetCurrentLevelSessionTime(0);
     _currentLevelSessionTime = 0;
     if (IsTutorialLevel(level)) {
         CoroutineExecutor::LocalExecute(ShowWordsTutorial(this, level), GetGameObject());
@@ -352,7 +354,12 @@ void GameplayUIManager::LevelEndHandler(const LevelItemPtr& levelItem, bool win)
         GameplayLinks::showFailedPopup(description);
         return;
     }
-    FoldSessionTime();
+    const int levelTime = CurrentLevelSessionTime();
+    // The level is done: the next one starts from zero seconds. A replay leaves the saved time alone.
+    if (_replay)
+        _currentLevelSessionTime = 0;
+    else
+        SetCurrentLevelSessionTime(0);
     Publish(EGameAction::Level_End, GameplayLinks::mistakesCount());
     _levelCompleted = true;
     const bool isComplete = !levelItem->IsCompleted();
@@ -365,7 +372,7 @@ void GameplayUIManager::LevelEndHandler(const LevelItemPtr& levelItem, bool win)
             if (self) self->GenerateFinishScreen(levelItem, isComplete);
         },
         FinishScreenDelay, GetGameObject());
-    AnalyticsController::TrackLevelComplete(levelItem, CurrentLevelSessionTime(),
+    AnalyticsController::TrackLevelComplete(levelItem, levelTime,
                                             EAnalyticsFlags(int(EAnalyticsFlags::Facebook) | int(EAnalyticsFlags::AppMetrica) |
                                                             int(EAnalyticsFlags::Firebase)));
 }
@@ -373,23 +380,16 @@ void GameplayUIManager::LevelEndHandler(const LevelItemPtr& levelItem, bool win)
 void GameplayUIManager::GenerateFinishScreen(const LevelItemPtr& level, bool isComplete) {
     LevelsManager* manager = ApplicationController::CurrentLevelsManager();
     const bool freeGame = LevelLocationRules::TypeOf(level) == ELocationType::FreeGame;
-    GameplayLinks::Action onContinue;
-    if (level->IsTheLastInLocation() && !freeGame) {
-        onContinue = [level] {
-            LevelsManager* current = ApplicationController::CurrentLevelsManager();
-            LevelItemPtr next = current && !current->IsLevelTheLastInGame(level) ? current->GetNextLevelItem(level) : nullptr;
-            if (next)
-                ApplicationController::OpenGameScreen(next);
-            else
-                ScenesController::LoadMenu(true);
-        };
-    } else {
-        if (level->IsTheLastInLocation() && manager) manager->CloseAllLevels();
-        onContinue = [level] {
-            LevelsManager* current = ApplicationController::CurrentLevelsManager();
-            ApplicationController::OpenGameScreen(current ? current->GetNextLevelItem(level) : nullptr);
-        };
-    }
+    if (level->IsTheLastInLocation() && freeGame && manager) manager->CloseAllLevels();
+    // The next level, or the menu when none follows (the last level of the game or of a free location).
+    GameplayLinks::Action onContinue = [level] {
+        LevelsManager* current = ApplicationController::CurrentLevelsManager();
+        LevelItemPtr next = current && !current->IsLevelTheLastInGame(level) ? current->GetNextLevelItem(level) : nullptr;
+        if (next)
+            ApplicationController::OpenGameScreen(next);
+        else
+            ScenesController::LoadMenu(true);
+    };
     GameplayLinks::showFinishScreen(level, isComplete, onContinue);
 }
 

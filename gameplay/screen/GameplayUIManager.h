@@ -20,7 +20,8 @@ public:
     static constexpr float FinishScreenDelay = 0.5f;
     static constexpr const char* TutorialLevelId = "1_1";
 
-    // Saved seconds of the level plus the whole seconds of this visit not yet saved.
+    // Saved seconds of the level plus the whole seconds of this visit not yet saved (only the
+    // visit's seconds when a completed level is played again).
     int CurrentLevelSessionTime() const;
     // Saves the value and zeroes the running seconds.
     void SetCurrentLevelSessionTime(int seconds);
@@ -75,6 +76,7 @@ private:
     engine::Ref<engine::GameObject> _tutorPanelGameObject;
     engine::Ref<TutorialFingerLettersController> _tutorialFingerController;
     bool _levelCompleted = false;
+    bool _replay = false;  // the level was already completed when it started
     engine::Coroutine _sleepingHandlerCoroutine;
     engine::DateTime _sleepingHandlerAlarmTime;
     bool isSleep = false;

@@ -6,6 +6,7 @@
 
 #include "ShellWorld.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/LevelItemExtensions.h"
@@ -160,4 +161,45 @@ TEST(StartUpTest, TheGameGoesFromTheLoadingSceneThroughEverySceneAndBackKeepingO
     EXPECT_EQ(world.ActiveScene(), GameConstants::Scene_GamePlay);
     go(&ScenesController::LoadMenu, GameConstants::Scene_Menu);
     EXPECT_EQ(world.actions->Count(EGameAction::App_Start), 3);
+}
+
+TEST(StartUpTest, AnEmptyLastLevelCompletesItsLocationOnceAndTheNextStartGoesOn) {
+    ShellWorld world;
+    world.EnterMenu();
+    auto* manager = ApplicationController::SimpleLevelsManager();
+    const auto location = manager->GetLocation(1);
+    ASSERT_TRUE(location);
+    manager->OpenLevels(1, location->LevelsCount(), true);
+    const auto empty = location->GetLastLevelItem();
+    empty->Words.clear();
+    const int coins = PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins);
+    ApplicationController::OpenGameScreen(empty);
+    EXPECT_EQ(Id(CrossSceneController::LevelItem()), "2_1");
+    world.FinishSwitch();
+
+    // The next start reads only what was saved, and goes on after the empty level.
+    engine::PlayerPrefs::ReplaceAll(world.Prefs().Committed());
+    manager->Initialize(false, nullptr);
+    EXPECT_EQ(location->LocationState(), Words::ELevelState::Completed);
+    EXPECT_TRUE(empty->IsCompleted());
+    EXPECT_EQ(Id(manager->GetFirstAvailableLevelItem()), "2_1");
+    ApplicationController::OpenGameScreen(manager->GetFirstAvailableLevelItem());
+    world.FinishSwitch();
+    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins), coins + empty->Gold) << "its coins are paid once";
+}
+
+TEST(StartUpTest, ALaunchWithNoPlayableLevelLeftOpensTheMenu) {
+    ShellWorld world;
+    world.EnterMenu();
+    ScenesController::LoadMap(true);
+    world.FinishSwitch();
+    ASSERT_EQ(world.ActiveScene(), GameConstants::Scene_Map);
+    auto* manager = ApplicationController::SimpleLevelsManager();
+    const auto last = manager->GetLastGameLevelItem();
+    manager->OpenLevels(last->LocationIndex, last->LevelIndex, true);
+    last->Words.clear();
+    ApplicationController::OpenGameScreen(last);
+    world.FinishSwitch();
+    EXPECT_EQ(world.ActiveScene(), GameConstants::Scene_Menu);
+    EXPECT_TRUE(last->IsCompleted());
 }

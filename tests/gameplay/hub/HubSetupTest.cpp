@@ -91,20 +91,35 @@ TEST_F(HubSetupTest, OnlyTheLastSavedLevelIsRestored) {
     EXPECT_EQ(hub->GetNonCompletedWordsStatus().size(), 2u);
 }
 
-TEST_F(HubSetupTest, CompletedLevelPlayedAgainStartsClosedAndLeavesTheFreeGameEntry) {
-    const auto level = MakeLevel({U"CAT", U"DOG"}, ELevelType::Plain, {}, 1);
-    Play(level);
+TEST_F(HubSetupTest, CompletedLevelPlayedAgainStartsClosedAndLeavesTheLevelInPlayAlone) {
+    const auto replay = MakeLevel({U"CAT", U"DOG"}, ELevelType::Plain, {}, 1);
+    const auto current = replay->LevelLocation()->GetLevelItem(1, true);
+    Play(replay);
     TypeAndOpen(U"CAT");
     Reopen();
-    level->SetState(ELevelState::Completed, false);
-    PlayerPrefsManager::SetString(EPlayerPrefsKey::current_level_free_game, "3_3", false, true);
-    Play(level);
-    EXPECT_FALSE(hub->IsWordCompleted(U"CAT")) << "its saved state is dropped";
+    replay->SetState(ELevelState::Completed, false);
+    // The level in play (2_2) has a word found; the free-game entry is set.
+    Play(current);
     TypeAndOpen(U"DOG");
-    EXPECT_EQ(Saved(EPlayerPrefsKey::last_saved_level), "2_1");
-    EXPECT_NE(Saved(EPlayerPrefsKey::last_saved_level_state).find("DOG"), std::string::npos);
+    const std::string progress = Saved(EPlayerPrefsKey::last_saved_level_state);
+    PlayerPrefsManager::SetString(EPlayerPrefsKey::current_level_free_game, "3_3", false, true);
+
+    Reopen();
+    Play(replay);
+    EXPECT_FALSE(hub->IsWordCompleted(U"CAT")) << "its saved state is dropped";
+    TypeAndOpen(U"CAT");
+    TypeAndOpen(U"DOG");  // the replay is won: the level end saves nothing either
+    EXPECT_EQ(Saved(EPlayerPrefsKey::last_saved_level), "2_2");
+    EXPECT_EQ(Saved(EPlayerPrefsKey::last_saved_level_state), progress);
     EXPECT_EQ(PlayerPrefsManager::GetString(EPlayerPrefsKey::current_level_free_game, "-", false), "3_3");
 
+    // Back in the level in play, its word is still found.
+    Reopen();
+    Play(current);
+    EXPECT_TRUE(hub->IsWordCompleted(U"DOG"));
+    EXPECT_FALSE(hub->IsWordCompleted(U"CAT"));
+
+    const auto level = replay;
     // A completed level is not stored as the last level at set-up.
     Reopen();
     PlayerPrefsManager::SetString(EPlayerPrefsKey::last_saved_level, "1_1", true, true);

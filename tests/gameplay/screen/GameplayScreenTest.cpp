@@ -11,6 +11,7 @@
 #include "services/ERemoteConfigKey.h"
 #include "shell/CrossSceneController.h"
 #include "shell/ScenesController.h"
+#include "puzzle/FreeGameLevelsManager.h"
 #include "foundation/TutorialData.h"
 #include "services/AnalyticsController.h"
 
@@ -194,13 +195,18 @@ TEST_F(GameplayScreenTest, TheIdleAlarmFiresOncePerIdleStretchAndHonoursLaterRes
     EXPECT_EQ(SleepEnables(), 2);
 }
 
-TEST_F(GameplayScreenTest, AWinFoldsTheTimeCountsTheLevelAndOpensTheFinishScreenHalfASecondLater) {
+TEST_F(GameplayScreenTest, AWinReportsTheLevelTimeCountsTheLevelAndOpensTheFinishScreenHalfASecondLater) {
+    auto& analytics = world.Recorder<Testing::AnalyticsRecorder>();
     const LevelItemPtr level = OpenLevel("1_3");
     PlayerPrefsManager::SetInt(EPlayerPrefsKey::current_level_time, 40, true, true);
     StartLevel();
     world.Advance(12.7);
     hub->onLevelEnd.Invoke(level, true);
-    EXPECT_EQ(SavedTime(), 52);
+    ASSERT_NE(analytics.Last(Analytics::EAnalyticsEvent::LevelComplete), nullptr);
+    EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(*analytics.Last(Analytics::EAnalyticsEvent::LevelComplete),
+                                                        "level_time")),
+              "52");
+    EXPECT_EQ(SavedTime(), 0) << "the next level starts from zero";
     EXPECT_EQ(screen->RunningSessionTime(), 0.0f);
     EXPECT_EQ(actions.LastData<int>(EGameAction::Level_End), 2);
     EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::levels_completed_number), 1);
@@ -219,7 +225,8 @@ TEST_F(GameplayScreenTest, AWinFoldsTheTimeCountsTheLevelAndOpensTheFinishScreen
     EXPECT_EQ(finished.size(), 1u);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(actions.Count(EGameAction::Level_End), 1);
-    EXPECT_EQ(SavedTime(), 52);
+    screen->Hide(false, false);
+    EXPECT_EQ(SavedTime(), 0);
 }
 
 TEST_F(GameplayScreenTest, ALossOpensTheFailurePopupAndALaterWinIsStillHandled) {
@@ -233,19 +240,35 @@ TEST_F(GameplayScreenTest, ALossOpensTheFailurePopupAndALaterWinIsStillHandled) 
     EXPECT_TRUE(screen->LevelCompleted());
 }
 
-TEST_F(GameplayScreenTest, AReplayedLevelClearsItsSavedTimeAndIsNotCountedAgain) {
-    OpenLevel("1_3");
-    const LevelItemPtr replay = manager->GetLevelItem("1_2");
-    ASSERT_TRUE(replay->IsCompleted());
-    CrossSceneController::SetLevelItem(replay);
-    PlayerPrefsManager::SetInt(EPlayerPrefsKey::current_level_time, 30, true, true);
-    StartLevel();
-    EXPECT_EQ(SavedTime(), 0);
-    hub->onLevelEnd.Invoke(replay, true);
-    world.Advance(0.5);
-    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::levels_completed_number), 0);
-    ASSERT_EQ(finished.size(), 1u);
-    EXPECT_FALSE(finished[0].second);
+TEST_F(GameplayScreenTest, AReplayedLevelLeavesTheTimeOfTheLevelInPlayAndIsNotCountedAgain) {
+    auto& analytics = world.Recorder<Testing::AnalyticsRecorder>();
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "left");
+        OpenLevel("1_3");
+        const LevelItemPtr replay = manager->GetLevelItem("1_2");
+        ASSERT_TRUE(replay->IsCompleted());
+        CrossSceneController::SetLevelItem(replay);
+        PlayerPrefsManager::SetInt(EPlayerPrefsKey::current_level_time, 30, true, true);
+        finished.clear();
+        StartLevel();
+        world.Advance(7.2);
+        EXPECT_EQ(screen->CurrentLevelSessionTime(), 7);  // only this visit's seconds
+        if (win) {
+            hub->onLevelEnd.Invoke(replay, true);
+            world.Advance(0.5);
+            EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(
+                          *analytics.Last(Analytics::EAnalyticsEvent::LevelComplete), "level_time")),
+                      "7");
+            EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::levels_completed_number), 0);
+            ASSERT_EQ(finished.size(), 1u);
+            EXPECT_FALSE(finished[0].second);
+        }
+        screen->Hide(false, false);
+        EXPECT_EQ(SavedTime(), 30) << "the seconds of 1_3 are kept";
+        engine::Object::DestroyImmediate(screen->GetGameObject());
+        engine::Object::DestroyImmediate(hub->GetGameObject());
+        lettersDone = nullptr;
+    }
 }
 
 TEST_F(GameplayScreenTest, LeavingWithoutAWinKeepsTheTimeForTheNextVisit) {
@@ -287,6 +310,39 @@ TEST_F(GameplayScreenTest, TheLastLevelOfTheGameContinuesToTheMenu) {
     world.Step(10);
     EXPECT_FALSE(opened);
     EXPECT_EQ(menuBuilds, 1);
+}
+
+TEST_F(GameplayScreenTest, TheLastLevelOfAFreeLocationContinuesToTheMenu) {
+    // A free location of two levels with its own levels manager.
+    FreeGameLevelsManager freeManager;
+    auto location = std::make_shared<LocationItem>();
+    std::vector<LevelItemPtr> levels;
+    for (int index = 1; index <= 2; ++index) {
+        auto level = std::make_shared<LevelItem>(*manager->GetLevelItem("1_3"));
+        level->LocationIndex = 1;
+        level->LevelIndex = index;
+        level->SetState(ELevelState::Current, false);
+        levels.push_back(level);
+    }
+    location->SetLocationItem(ELanguage::English, "", 1, levels, ELocationType::FreeGame);
+    for (auto& level : levels) level->SetLocation(location);
+    const LevelItemPtr last = levels.back();
+    freeManager.CurrentLevel = last;
+    ApplicationController::SetCurrentLevelsManager(&freeManager);
+    CrossSceneController::SetLevelItem(last);
+
+    StartLevel();
+    bool opened = false;
+    ApplicationController::onLoadLevel.Add([&opened](const LevelItemPtr&) { opened = true; });
+    hub->onLevelEnd.Invoke(last, true);
+    world.Advance(0.5);
+    ASSERT_TRUE(continueAction);
+    RegisterMenu();
+    continueAction();
+    world.Step(10);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(menuBuilds, 1);
+    ApplicationController::SetCurrentLevelsManager(manager);
 }
 
 TEST_F(GameplayScreenTest, TheNotificationRequestOpensOnceInALifeAndHoldsBackTheOtherChecks) {
