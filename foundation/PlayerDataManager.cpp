@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/platform/PlayerPrefs.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
@@ -138,6 +139,8 @@ void PlayerDataManager::Initialize() { CheckFirstCoins(); }
 
 void PlayerDataManager::CheckFirstCoins() {
     if (PlayerPrefsManager::GetBool(K::give_first_coins, false, false)) return;
+    // The marker and the coins commit together: a kill leaves both or neither.
+    const engine::PrefsBatch together;
     PlayerPrefsManager::SetBool(K::give_first_coins, true, false, true);
     const int startCoins = RemoteConfigs::RemoteConfigValues::start_coins_count();
     ApplicationController::PlayerDataManager().ChangeCoinsCount(startCoins, true, false, ERewardsReason::APP_INITIALIZE);

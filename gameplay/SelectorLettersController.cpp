@@ -327,6 +327,8 @@ void SelectorLettersController::FlyExtraWord(const std::vector<ILetterObject*>& 
 void SelectorLettersController::CompleteAndShowNewWord(const LevelItemPtr& level, const std::u32string& word,
                                                        EInventoryItem item, Action callback) {
     _wordsSessionState->CompleteWord(word);
+    // The word is saved in the frame that pays for it, so both commit together.
+    SaveProgress(level);
     onWordSolved.Invoke(word, item);
     if (auto* grid = CurrentWordsGrid()) {
         const bool started = grid->SetWordInCells(word, item, [callback](const std::vector<UILetterCell*>&) {
@@ -743,6 +745,8 @@ void SelectorLettersController::UseHint(UIHintButton* button, EInventoryItem ite
         AnalyticsController::TrackUsedHint(item, kWordsMask);
     else
         done();
+    // The opened letters commit with the payment, not when their animation ends.
+    SaveProgress(_currentLevel);
     HideCurrentWordPanel();
 }
 
@@ -777,6 +781,7 @@ void SelectorLettersController::OnLetterSelected(const SelectedCellsMap& map, EI
         GameEventsManager::LogActionHandler(EGameAction::Hint);
         GameEventsManager::LogActionHandler(EGameAction::Hint_LetterSelect);
     }
+    SaveProgress(_currentLevel);
     auto* inventory = InventoryController::Instance();
     if (!inventory) return;
     inventory->Decrement(item, 1, true);

@@ -92,6 +92,7 @@ void Engine::Shutdown()
     Stopping.Invoke();
     Stopping.Clear();
     ObjectRegistry::Reset();
+    PlayerPrefs::Commit();  // what the destroyed objects wrote last
     RoutineScheduler::Clear();
     TweenManager::Clear();
     SceneManager::Reset();
@@ -116,6 +117,7 @@ bool Engine::IsStopping() { return E().stopping; }
 void Engine::Frame(double unscaledDelta)
 {
     Time::BeginFrame(unscaledDelta);
+    PlayerPrefs::BeginFrame();
     SceneManager::ProcessOperations();
     Resources::ProcessLoads();
     RunSystems(FramePhase::Begin);
@@ -135,6 +137,8 @@ void Engine::Frame(double unscaledDelta)
     RunSystems(FramePhase::EndOfFrame);
     ObjectRegistry::ProcessDestroyQueue();
     RunSystems(FramePhase::Destroy);
+    // Everything the frame changed in the saved data commits together.
+    PlayerPrefs::EndFrame();
     if (Application::IsQuitting() && !E().quitSent)
         SendApplicationQuit();
 }
@@ -175,7 +179,13 @@ void Engine::RemoveSystem(SystemId id)
         std::erase_if(list, [id](const SystemEntry& e) { return e.id == id; });
 }
 
-void Engine::SendApplicationPause(bool paused) { ObjectRegistry::SendPause(paused); }
+void Engine::SendApplicationPause(bool paused)
+{
+    ObjectRegistry::SendPause(paused);
+    // A paused application may be killed without another frame.
+    if (paused)
+        PlayerPrefs::Commit();
+}
 
 void Engine::SendApplicationFocus(bool focused) { ObjectRegistry::SendFocus(focused); }
 
@@ -186,7 +196,7 @@ void Engine::SendApplicationQuit()
     E().quitSent = true;
     Application::Quit();
     ObjectRegistry::SendQuit();
-    PlayerPrefs::Save();
+    PlayerPrefs::Commit();
 }
 
 } // namespace engine

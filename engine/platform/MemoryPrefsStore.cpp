@@ -13,6 +13,8 @@ bool MemoryPrefsStore::Commit(const PrefsChanges& changes)
     for (const auto& [key, value] : changes.set)
         committed_[key] = value;
     ++commits_;
+    if (onCommit_)
+        onCommit_(committed_);
     return true;
 }
 
@@ -22,6 +24,8 @@ bool MemoryPrefsStore::ReplaceAll(const PrefsMap& values)
         return false;
     committed_ = values;
     ++commits_;
+    if (onCommit_)
+        onCommit_(committed_);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/platform/PrefsStore.h"
 
+#include <functional>
+
 namespace engine {
 
 // A store in memory (tests): Committed() is what a file would hold after the last Save.
@@ -17,11 +19,15 @@ public:
     int CommitCount() const { return commits_; }
     // Makes the next commits fail (all or nothing), to test error paths.
     void SetFailing(bool failing) { failing_ = failing; }
+    // Called with the committed content after each commit: what a file would hold if the
+    // process were killed right then.
+    void SetOnCommit(std::function<void(const PrefsMap&)> onCommit) { onCommit_ = std::move(onCommit); }
 
 private:
     PrefsMap committed_;
     int commits_ = 0;
     bool failing_ = false;
+    std::function<void(const PrefsMap&)> onCommit_;
 };
 
 } // namespace engine

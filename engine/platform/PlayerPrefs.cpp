@@ -12,6 +12,9 @@ struct PrefsState {
     std::unique_ptr<PrefsStore> store;
     PrefsMap values;
     PrefsChanges pending;
+    bool inFrame = false;
+    int batches = 0;       // live PrefsBatch scopes
+    bool failing = false;  // the last commit failed (its error is logged once)
 };
 
 PrefsState& P()
@@ -74,16 +77,37 @@ void PlayerPrefs::DeleteAll()
 
 bool PlayerPrefs::Save()
 {
+    if (P().inFrame || P().batches > 0)
+        return true;
+    return Commit();
+}
+
+bool PlayerPrefs::Commit()
+{
     auto& s = P();
     if (s.pending.Empty())
         return true;
     if (!s.store->Commit(s.pending)) {
-        Debug::LogError("PlayerPrefs.Save: the saved data could not be written; the changes stay pending.");
+        if (!s.failing)
+            Debug::LogError("PlayerPrefs.Save: the saved data could not be written; the changes stay pending.");
+        s.failing = true;
         return false;
     }
+    s.failing = false;
     s.pending = PrefsChanges{};
     return true;
 }
+
+void PlayerPrefs::BeginFrame() { P().inFrame = true; }
+
+void PlayerPrefs::EndFrame()
+{
+    P().inFrame = false;
+    if (P().batches == 0)
+        Commit();
+}
+
+bool PlayerPrefs::InFrame() { return P().inFrame; }
 
 bool PlayerPrefs::HasUnsavedChanges() { return !P().pending.Empty(); }
 
@@ -115,6 +139,7 @@ void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store)
     s.store = store ? std::move(store) : std::make_unique<MemoryPrefsStore>();
     s.values = s.store->Load();
     s.pending = PrefsChanges{};
+    s.failing = false;
 }
 
 void PlayerPrefs::UseDefaultStore()
@@ -125,5 +150,13 @@ void PlayerPrefs::UseDefaultStore()
 PrefsStore* PlayerPrefs::Store() { return P().store.get(); }
 
 void PlayerPrefs::Close() { UseStore(nullptr); }
+
+PrefsBatch::PrefsBatch() { ++P().batches; }
+
+PrefsBatch::~PrefsBatch()
+{
+    if (--P().batches == 0 && !P().inFrame)
+        PlayerPrefs::Commit();
+}
 
 } // namespace engine

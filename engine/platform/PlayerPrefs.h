@@ -8,8 +8,11 @@
 
 namespace engine {
 
-// Saved values by key. Changes are kept in memory and reach the store only with Save(), all in
-// one transaction. A value read with another type than it was written gets the default.
+// Saved values by key. Changes are kept in memory and reach the store in one transaction. While
+// the engine runs a frame, Save() only asks for that commit: the frame ends with one commit of
+// everything it changed, so a kill leaves either all of a frame's changes or none. Outside a
+// frame Save() commits at once. A value read with another type than it was written gets the
+// default.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -21,9 +24,17 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits every pending change at once; false (logged, changes kept pending) on failure.
+    // Inside a frame: leaves the commit to the frame's end (true). Outside: Commit().
     static bool Save();
+    // Commits every pending change now (quit, pause, a stop signal); false (logged once until a
+    // commit succeeds again, changes kept pending) on failure.
+    static bool Commit();
     static bool HasUnsavedChanges();
+
+    // The engine's frame loop: EndFrame commits whatever the frame left pending.
+    static void BeginFrame();
+    static void EndFrame();
+    static bool InFrame();
 
     // Every current value (saved and pending).
     static PrefsMap Entries();
@@ -37,6 +48,16 @@ public:
     static void UseDefaultStore();
     static PrefsStore* Store();
     static void Close();
+};
+
+// Saves made while one lives wait for its end (or, inside a frame, for the frame's end), so
+// that values which only make sense together commit in one transaction.
+class PrefsBatch {
+public:
+    PrefsBatch();
+    ~PrefsBatch();
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
 };
 
 } // namespace engine

@@ -111,8 +111,18 @@ TEST_F(PlayerDataManagerTest, LevelCoinsAreGrantedOnce) {
 }
 
 TEST_F(PlayerDataManagerTest, FirstStartCoinsAreGrantedOnce) {
+    // A kill after any commit leaves the marker and the coins together or neither.
+    std::vector<engine::PrefsMap> commits;
+    world.Prefs().SetOnCommit([&](const engine::PrefsMap& content) { commits.push_back(content); });
     PlayerDataManager::CheckFirstCoins();
     PlayerDataManager::CheckFirstCoins();
+    world.Prefs().SetOnCommit(nullptr);
+    ASSERT_FALSE(commits.empty());
+    for (const auto& content : commits) {
+        const bool marked = content.count("_give_first_coins") != 0;
+        const auto coins = content.find("_coins");
+        EXPECT_EQ(marked, coins != content.end() && std::get<int>(coins->second) == 50);
+    }
     EXPECT_EQ(Wallet().CoinsCount(), 50);  // start_coins_count of the fixture configuration
     EXPECT_TRUE(world.HasLog("GameplayUI -> CheckFirstCoins -> startCoins = 50"));
     EXPECT_TRUE(PlayerPrefs::GetInt("_give_first_coins") == 1);

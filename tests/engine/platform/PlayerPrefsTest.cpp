@@ -1,3 +1,6 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SqlitePrefsStore.h"
@@ -14,6 +17,28 @@ using engine::PrefsMap;
 using engine::SqlitePrefsStore;
 
 namespace {
+
+// Writes and saves twice in each Update and records what the store held meanwhile.
+class Saver : public engine::Behaviour {
+public:
+    engine::MemoryPrefsStore* store = nullptr;
+    std::vector<int> committedDuringUpdate;  // the committed "frames" at the end of each Update
+    bool pauseInUpdate = false;
+
+protected:
+    void Update() override
+    {
+        const int n = engine::PlayerPrefs::GetInt("frames") + 1;
+        engine::PlayerPrefs::SetInt("reward", n * 10);
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+        engine::PlayerPrefs::SetInt("frames", n);
+        engine::PlayerPrefs::Save();
+        if (pauseInUpdate)
+            engine::Engine::SendApplicationPause(true);
+        const auto it = store->Committed().find("frames");
+        committedDuringUpdate.push_back(it == store->Committed().end() ? 0 : std::get<int>(it->second));
+    }
+};
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
@@ -59,6 +84,51 @@ TEST_F(PlayerPrefsTest, ValuesReachTheStoreOnlyWithSave)
     EXPECT_EQ(world.Prefs().Committed().count("coins"), 0u);
 }
 
+TEST_F(PlayerPrefsTest, AFrameCommitsEverythingItSavedOnceAtItsEnd)
+{
+    std::vector<engine::PrefsMap> commits;
+    world.Prefs().SetOnCommit([&](const engine::PrefsMap& content) { commits.push_back(content); });
+    auto* saver = engine::GameObject::Create("saver")->AddComponent<Saver>();
+    saver->store = &world.Prefs();
+    world.Step(3);
+    ASSERT_EQ(commits.size(), 3u);
+    for (int frame = 1; frame <= 3; ++frame) {
+        const auto& content = commits[size_t(frame - 1)];
+        EXPECT_EQ(std::get<int>(content.at("frames")), frame);
+        EXPECT_EQ(std::get<int>(content.at("reward")), frame * 10) << "the reward and its counter commit together";
+    }
+    EXPECT_EQ(saver->committedDuringUpdate, (std::vector<int>{0, 1, 2})) << "nothing commits in mid-frame";
+
+    // Outside a frame, and on a pause or a quit, saving commits at once.
+    PlayerPrefs::SetInt("outside", 1);
+    PlayerPrefs::Save();
+    EXPECT_EQ(commits.size(), 4u);
+    saver->pauseInUpdate = true;
+    world.Step();
+    EXPECT_EQ(saver->committedDuringUpdate.back(), 4);
+    saver->pauseInUpdate = false;
+    PlayerPrefs::SetInt("quit", 1);
+    engine::Engine::SendApplicationQuit();
+    EXPECT_EQ(world.Prefs().Committed().count("quit"), 1u);
+}
+
+TEST_F(PlayerPrefsTest, ABatchCommitsItsSavesTogetherAtItsEnd)
+{
+    {
+        const engine::PrefsBatch together;
+        PlayerPrefs::SetInt("marker", 1);
+        PlayerPrefs::Save();
+        {
+            const engine::PrefsBatch inner;
+            PlayerPrefs::SetInt("coins", 50);
+            PlayerPrefs::Save();
+        }
+        EXPECT_TRUE(world.Prefs().Committed().empty());
+    }
+    EXPECT_EQ(world.Prefs().CommitCount(), 1);
+    EXPECT_EQ(world.Prefs().Committed().size(), 2u);
+}
+
 TEST_F(PlayerPrefsTest, WrongTypeReadsGiveTheDefault)
 {
     PlayerPrefs::SetString("s", "12");
@@ -75,6 +145,8 @@ TEST_F(PlayerPrefsTest, AFailedSaveKeepsTheChangesPending)
     world.Prefs().SetFailing(true);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(world.HasLog(engine::LogType::Error, "PlayerPrefs.Save"));
+    world.Step(5);  // a store that keeps failing is reported once, not every frame
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 1);
     world.Prefs().SetFailing(false);
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(std::get<int>(world.Prefs().Committed().at("a")), 1);

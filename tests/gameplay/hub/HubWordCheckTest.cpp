@@ -66,7 +66,8 @@ TEST_F(HubTest, TooShortWordsAreDroppedBeforeTheCheck) {
     EXPECT_FALSE(messageStrip->ActiveSelf());
 }
 
-TEST_F(HubTest, NewWordOpensItsCellsBeforeTheSaveAndTheCompletionCheck) {
+// The word is saved in the frame that pays its coin; only the completion check waits for the cells.
+TEST_F(HubTest, ANewWordIsSavedAtOnceAndTheCompletionCheckWaitsForItsCells) {
     const auto level = MakeLevel({U"CAT", U"ACT"});
     FakeGrid* grid = Play(level);
     std::vector<std::pair<std::u32string, EInventoryItem>> solved;
@@ -85,11 +86,10 @@ TEST_F(HubTest, NewWordOpensItsCellsBeforeTheSaveAndTheCompletionCheck) {
     EXPECT_EQ(grid->wordsSet, std::vector<std::u32string>{U"CAT"});
     EXPECT_EQ(actions.Count(EGameAction::WordSolved), 1);
     EXPECT_EQ(checks, 0) << "the check waits for the cells";
-    EXPECT_FALSE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::last_saved_level_state, {}, true));
+    EXPECT_NE(PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level_state, "", true).find("\"CurrentState\":\"CAT\""),
+              std::string::npos);
     world.Step(2);
     EXPECT_EQ(checks, 1);
-    EXPECT_NE(PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level_state, "", true).find("CAT"),
-              std::string::npos);
     ASSERT_NE(analytics.Last(EAnalyticsEvent::WordComplete), nullptr);
 
     // The last word: the check after its cells raises onWordsSolved once and the classic mode wins.

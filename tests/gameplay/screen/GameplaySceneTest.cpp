@@ -3,6 +3,7 @@
 
 #include "ScreenWorld.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -15,6 +16,7 @@
 #include "foundation/TutorialData.h"
 #include "gameplay/screen/UITopBarManager.h"
 #include "gameplay/wheel/UISelectableLetterItem.h"
+#include "puzzle/LocationStateModel.h"
 #include "puzzle/TovinHintManager.h"
 #include "services/RemoteConfigValues.h"
 #include "engine/ui/Button.h"
@@ -69,6 +71,55 @@ TEST_F(GameplaySceneTest, AWordDraggedOverTheWheelOpensOnTheGrid) {
     EXPECT_TRUE(hub->IsWordCompleted(word));
     EXPECT_TRUE(hub->CurrentWordsGrid()->IsCompletedWord(word));
     EXPECT_EQ(actions.Count(EGameAction::WordSolved), 1);
+}
+
+// Each commit is what a kill at that moment would leave on the device: the coins must always
+// match the words and the completion that were saved with them.
+TEST_F(GameplaySceneTest, AWordsCoinAndTheLevelsGoldCommitWithTheStateThatRecordsThem) {
+    const LevelItemPtr level = LoadLevel("1_3");
+    const int perWord = RemoteConfigs::RemoteConfigValues::coins_for_solve_word();
+    ASSERT_GT(perWord, 0);
+    ASSERT_GT(level->Gold, 0);
+    SetCoins(100);
+    struct Commit {
+        int coins = 0, savedWords = 0, completedCount = 0;
+        bool completed = false;
+    };
+    std::vector<Commit> commits;
+    const std::string locationKey = "en_locations" + std::to_string(level->LocationIndex);
+    world.Prefs().SetOnCommit([&](const engine::PrefsMap& content) {
+        auto text = [&](const std::string& key) {
+            const auto it = content.find(key);
+            return it == content.end() ? std::string() : std::get<std::string>(it->second);
+        };
+        Commit c;
+        c.coins = std::get<int>(content.at("_coins"));
+        if (const auto it = content.find("_levels_completed_number"); it != content.end())
+            c.completedCount = std::get<int>(it->second);
+        for (const auto& [index, state] : LocationStateModel::FromJson(text(locationKey)).LevelStates)
+            if (index == level->LevelIndex) c.completed = state == ELevelState::Completed;
+        if (const std::string state = text("en_last_saved_level_state"); !state.empty())
+            for (const auto& entry : nlohmann::json::parse(state))
+                if (entry["CurrentState"].get<std::string>().find('*') == std::string::npos) ++c.savedWords;
+        commits.push_back(c);
+    });
+
+    for (const std::u32string& word : level->Words) {
+        DragWord(word);
+        world.Advance(2);
+        Vantor::Testing::FinishNarratives(world);
+    }
+    world.Advance(3);
+    world.Prefs().SetOnCommit(nullptr);
+    ASSERT_FALSE(commits.empty());
+    EXPECT_TRUE(commits.back().completed);
+    const int words = static_cast<int>(level->Words.size());
+    for (const Commit& c : commits) {
+        const int paidWords = c.completed ? words : c.savedWords;
+        EXPECT_EQ(c.coins, 100 + perWord * paidWords + (c.completed ? level->Gold : 0))
+            << "saved words " << c.savedWords << ", completed " << c.completed;
+        EXPECT_EQ(c.completedCount, c.completed ? 1 : 0);
+    }
 }
 
 TEST_F(GameplaySceneTest, TheSceneDrawsTheLevelOverTheCalmBackground) {
