@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITweens.h"
+#include "foundation/CoroutineExecutor.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VibrationManager.h"
 #include "foundation/ui/SequenceExtensions.h"
@@ -61,9 +62,31 @@ void UIChestOpenScreen::KillAnimations() {
 }
 
 void UIChestOpenScreen::ClearEvents() {
+    if (_lastShowWaits) {
+        _waiting.back().onChestOpen = nullptr;
+        _waiting.back().onOpenFinish = nullptr;
+        return;
+    }
     onChestOpen = nullptr;
     onOpenFinish = nullptr;
 }
+
+void UIChestOpenScreen::OnChestOpen(Callback callback) {
+    (_lastShowWaits ? _waiting.back().onChestOpen : onChestOpen) = std::move(callback);
+}
+
+void UIChestOpenScreen::OnOpenFinish(Callback callback) {
+    (_lastShowWaits ? _waiting.back().onOpenFinish : onOpenFinish) = std::move(callback);
+}
+
+void UIChestOpenScreen::OnHide(Callback callback) {
+    if (_lastShowWaits)
+        _waiting.back().onHide = std::move(callback);
+    else
+        IResourcesPopupScreen<UIChestOpenScreen>::OnHide(std::move(callback));
+}
+
+bool UIChestOpenScreen::IsBusy() const { return _row || ScreenState() != UI::EScreenState::CLOSE; }
 
 void UIChestOpenScreen::Show(const RewardModelPtr& row, bool canDouble, ERewardsReason reason, bool animated,
                              bool force) {
@@ -71,11 +94,35 @@ void UIChestOpenScreen::Show(const RewardModelPtr& row, bool canDouble, ERewards
         if (UIChestOpenScreen* window = LoadedWindow()) window->Show(row, canDouble, reason, animated, force);
         return;
     }
+    // A chest on screen keeps its row, reason and factor until it is claimed; this one waits.
+    if (IsBusy()) {
+        _waiting.push_back(Showing{row, canDouble, reason, animated, force, nullptr, nullptr, nullptr});
+        _lastShowWaits = true;
+        return;
+    }
+    _lastShowWaits = false;
+    Open(row, canDouble, reason, animated, force);
+}
+
+void UIChestOpenScreen::Open(const RewardModelPtr& row, bool canDouble, ERewardsReason reason, bool animated,
+                             bool force) {
     _row = row;
     _reason = reason;
     _canDouble = canDouble;
     _rewardFactor = 1;
+    ++_showingId;
     IResourcesPopupScreen<UIChestOpenScreen>::Show(animated, force);
+}
+
+void UIChestOpenScreen::ShowNextWaiting() {
+    if (_waiting.empty() || IsBusy()) return;
+    Showing next = std::move(_waiting.front());
+    _waiting.pop_front();
+    if (_waiting.empty()) _lastShowWaits = false;
+    Open(next.row, next.canDouble, next.reason, next.animated, next.force);
+    onChestOpen = std::move(next.onChestOpen);
+    onOpenFinish = std::move(next.onOpenFinish);
+    IResourcesPopupScreen<UIChestOpenScreen>::OnHide(std::move(next.onHide));
 }
 
 void UIChestOpenScreen::SetButtonsInteractable(bool value) {
@@ -176,8 +223,10 @@ void UIChestOpenScreen::OnAdsButtonClick() {
     UI::SequenceExtensions::SafeKill(_buttonsSequence);
     if (_x2ButtonRect) _buttonsSequence = engine::Sequence::Create().Append(ScaleTo(_x2ButtonRect, 0)).SetTarget(this);
     engine::Ref<UIChestOpenScreen> self = this;
-    AdsManager::ShowRewardedVideo(EAdsPlacement::Rewarded_Chest_Double, [self](EAdsShownResult result) {
-        if (self) self->OnRewardedResult(result);
+    const int showing = _showingId;
+    AdsManager::ShowRewardedVideo(EAdsPlacement::Rewarded_Chest_Double, [self, showing](EAdsShownResult result) {
+        // A late answer never doubles a later chest.
+        if (self && self->_showingId == showing && self->_row) self->OnRewardedResult(result);
     }, false);
 }
 
@@ -223,6 +272,13 @@ void UIChestOpenScreen::OnAfterHide() {
     onOpenFinish = nullptr;
     _row = nullptr;
     onChestOpen = nullptr;
+    // The next chest opens on the next frame, once the hide has finished.
+    if (!_waiting.empty()) {
+        engine::Ref<UIChestOpenScreen> self = this;
+        CoroutineExecutor::Perform([self] {
+            if (self) self->ShowNextWaiting();
+        }, 0, GetGameObject());
+    }
 }
 
 }  // namespace Vantor

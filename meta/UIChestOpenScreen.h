@@ -3,6 +3,10 @@
 // advertisement may double them, and the claim grants the row with the caller's reason (nothing
 // for NONE). `onChestOpen` runs at the claim after the grant, `onOpenFinish` when the reward
 // effects end, just before the popup hides; both are set right after Show.
+// A Show while a chest is on screen waits its turn: the chests open one after the other, each
+// with its own row, reason, doubling and callbacks (set through OnChestOpen, OnOpenFinish and
+// OnHide right after its Show).
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -51,9 +55,13 @@ public:
               bool force = false);
     using UI::IResourcesPopupScreen<UIChestOpenScreen>::Show;
 
-    void OnChestOpen(Callback callback) { onChestOpen = std::move(callback); }
-    void OnOpenFinish(Callback callback) { onOpenFinish = std::move(callback); }
+    // The callbacks of the chest last asked for (the one on screen, or the last one waiting).
+    void OnChestOpen(Callback callback);
+    void OnOpenFinish(Callback callback);
+    void OnHide(Callback callback);
     void ClearEvents();
+    // Chests asked for while another one was on screen, in order.
+    size_t WaitingCount() const { return _waiting.size(); }
 
     void OnClaimButtonClick();
     void OnAdsButtonClick();
@@ -70,6 +78,20 @@ protected:
     void OnAfterHide() override;
 
 private:
+    struct Showing {
+        RewardModelPtr row;
+        bool canDouble = false;
+        ERewardsReason reason = ERewardsReason::NONE;
+        bool animated = true;
+        bool force = false;
+        Callback onChestOpen;
+        Callback onOpenFinish;
+        Callback onHide;
+    };
+
+    bool IsBusy() const;
+    void Open(const RewardModelPtr& row, bool canDouble, ERewardsReason reason, bool animated, bool force);
+    void ShowNextWaiting();
     void OnOpenStep();
     void SetRewardLines(bool animated);
     void ShowButtons(bool canDouble);
@@ -81,6 +103,9 @@ private:
     ERewardsReason _reason = ERewardsReason::NONE;
     bool _canDouble = false;
     int _rewardFactor = 1;
+    int _showingId = 0;  // grows with every showing; an advertisement's answer belongs to one
+    std::deque<Showing> _waiting;
+    bool _lastShowWaits = false;  // the last Show was queued: its callbacks go to _waiting.back()
     engine::Sequence _buttonsSequence;
     engine::Tween _rewardsPanelTween;
     engine::Tween _effectsPanelTween;

@@ -6,6 +6,7 @@
 #include "foundation/SoundManager.h"
 #include "foundation/VibrationManager.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
+#include "gameplay/popups/PendingChests.h"
 #include "meta/CognitionController.h"
 #include "meta/NarrativeController.h"
 #include "meta/UIDaily7Screen.h"
@@ -103,6 +104,7 @@ bool UIMenuScreen::CheckGdprScreen() {
 
 bool UIMenuScreen::CheckRewardsScreens() {
     DailyRewards::UIDaily7Screen::Initialize(false);
+    Words::PendingChests::OfferPending();  // chests won earlier and not yet claimed
     PlayFab::PlayFabController* backend = PlayFab::PlayFabController::Instance();
     if (!backend || !backend->CheckRewardForLeaderboard()) return false;
     // The reward window is built only when a reward is due.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/EngineStatics.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
@@ -20,6 +21,10 @@ namespace Vantor::Words {
 
 namespace {
 int FoundCount() { return ApplicationController::ExtraWordsManager().ExtraWordsProgress(); }
+
+// The chest popup that holds the extra-words chest not yet claimed (on screen or waiting).
+engine::Ref<UIChestOpenScreen> chestPopup;
+void ForgetChestPopup() { chestPopup = nullptr; }
 }  // namespace
 
 void UIExtraWordsSceen::Setup(engine::Button* backButton, engine::Text* wordsText, engine::Text* countExtraWordsText,
@@ -37,6 +42,10 @@ void UIExtraWordsSceen::Start() {
 }
 
 RewardModelPtr UIExtraWordsSceen::GetRewardItem() {
+    // A fallback row drawn before stays the chest's row until the chest is claimed.
+    const std::string drawn = PlayerPrefsManager::GetString(EPlayerPrefsKey::extra_words_reward_id, std::string(), true);
+    if (!drawn.empty())
+        if (RewardModelPtr row = FindBalanceReward(drawn, true, false)) return row;
     if (RewardModelPtr row = FindBalanceReward(UIExtraWordsProgressController::ExtraRewardId(), true, false)) return row;
     RewardModelPtr fallback = FindBalanceReward(RemoteConfigs::RemoteConfigValues::extra_words_reward_id(), false, true);
     if (fallback) PlayerPrefsManager::SetString(EPlayerPrefsKey::extra_words_reward_id, fallback->UID(), true);
@@ -80,7 +89,13 @@ void UIExtraWordsSceen::OnAfterShow() {
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::first_extra_word, true);
 }
 
+bool UIExtraWordsSceen::IsChestDue() {
+    return FoundCount() >= UIExtraWordsProgressController::ExtraCountForReward();
+}
+
 bool UIExtraWordsSceen::OnClaimRewardClick() {
+    // Already on screen or waiting in the chest popup: one chest per fill.
+    if (chestPopup) return true;
     RewardModelPtr row = GetRewardItem();
     UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
     // Without a row or a chest popup nothing could be granted: the words stay for the next try.
@@ -91,23 +106,28 @@ bool UIExtraWordsSceen::OnClaimRewardClick() {
     }
     chest->Show(row, true, ERewardsReason::GAME_EXTRA_WORDS, true, false);
     const std::string uid = row->UID();
-    chest->onChestOpen = [uid] {
-        Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::ExtraWords, uid,
-                                                          Analytics::EAnalyticsFlags::AppMetrica);
-    };
-    chest->onOpenFinish = [] { PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, {}, true); };
-    chest->OnHide(nullptr);
-    PlayerPrefsManager::IncInt(EPlayerPrefsKey::extra_words_chests, 1, true);
+    const int count = UIExtraWordsProgressController::ExtraCountForReward();
+    chest->OnChestOpen([uid, count] { OnChestClaimed(uid, count); });
+    chest->OnOpenFinish(nullptr);
+    chest->OnHide(&ForgetChestPopup);  // left unclaimed: it may be offered again
+    EngineStatics::Register(&ForgetChestPopup);
+    chestPopup = chest;
     return true;
 }
 
-void UIExtraWordsSceen::OpenChest() {
-    if (!OnClaimRewardClick()) return;
+void UIExtraWordsSceen::OnChestClaimed(const std::string& uid, int count) {
+    chestPopup = nullptr;
+    Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::ExtraWords, uid,
+                                                      Analytics::EAnalyticsFlags::AppMetrica);
+    // The chest is spent: the next one needs more words. Saved together with the cleared words.
+    PlayerPrefsManager::IncInt(EPlayerPrefsKey::extra_words_chests, 1, true, false);
+    PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, {}, true, false);
     ApplicationController::ExtraWordsManager().ClearExtraWordsProgress(true);
-    const int next = UIExtraWordsProgressController::ExtraCountForReward();
-    Analytics::AnalyticsController::TrackCompleteExtraWords(next, static_cast<Analytics::EAnalyticsFlags>(22));
-    GameEventsManager::LogActionHandler(EGameAction::WordFillExtra, next);
+    Analytics::AnalyticsController::TrackCompleteExtraWords(count, static_cast<Analytics::EAnalyticsFlags>(22));
+    GameEventsManager::LogActionHandler(EGameAction::WordFillExtra, count);
 }
+
+void UIExtraWordsSceen::OpenChest() { OnClaimRewardClick(); }
 
 void UIExtraWordsSceen::OnCloseClick() {
     if (ScreenState() == UI::EScreenState::OPEN) Hide(true, false);

@@ -17,13 +17,18 @@ class UIExtraWordsSceen : public UI::IResourcesPopupScreen<UIExtraWordsSceen> {
 public:
     void SetExtraWordsText();
     void SetProgress();
-    // The current chest's row; without one, a row drawn from the remote fallback reward id (its
-    // uid is saved). Every read draws anew.
+    // The current chest's row; without one, a row drawn from the remote fallback reward id. The
+    // drawn row's uid is saved and answered again until the chest is claimed, so the picture, the
+    // chest popup and the grant show one row, also after a restart.
     static RewardModelPtr GetRewardItem();
     void InitializeReward(bool open);
-    // Opens the chest popup for the current chest's row; false when there is nothing to open.
-    bool OnClaimRewardClick();
-    void OpenChest();
+    // Enough extra words for the current chest: the chest is due until it is claimed.
+    static bool IsChestDue();
+    // Opens the chest popup for the current chest's row (once, while it is on screen or waiting);
+    // false when there is nothing to open. Its claim, after the grant, counts the chest, clears
+    // the found words and reports the fill with the count of the chest just opened.
+    static bool OnClaimRewardClick();
+    static void OpenChest();
     void OnCloseClick() override;
 
     void Setup(engine::Button* backButton, engine::Text* wordsText, engine::Text* countExtraWordsText,
@@ -44,6 +49,8 @@ private:
     engine::Ref<engine::Slider> _progressBarSlider;
     engine::Ref<ChestController> _chestController;
     bool _fullExtraWords = false;
+
+    static void OnChestClaimed(const std::string& uid, int count);
 };
 
 }  // namespace Vantor::Words

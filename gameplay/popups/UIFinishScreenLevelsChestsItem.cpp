@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITweens.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
+#include "gameplay/popups/PendingChests.h"
 #include "gameplay/popups/PopupRewards.h"
 #include "meta/ChestController.h"
 #include "meta/LevelsChestsController.h"
@@ -82,13 +83,12 @@ void UIFinishScreenLevelsChestsItem::SetItem(const LevelItemPtr& levelItem, bool
         _sequence = ProgressTween(back + 1, 0);
         engine::Ref<UIFinishScreenLevelsChestsItem> self(this);
         _sequence.AppendCallback([self, levelItem, callback] {
-            RewardModelPtr row = FindBalanceReward(LevelsChestsController::GetRewardId(levelItem), false, true);
-            UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
-            if (!row || !chest || !self) {
+            // The chest stays saved as due until its claim.
+            UIChestOpenScreen* chest = self ? PendingChests::ShowLevelChest(levelItem) : nullptr;
+            if (!chest) {
                 Call(callback);
                 return;
             }
-            chest->Show(row, true, ERewardsReason::GAME_LEVELS_CHESTS, true, false);
             chest->OnHide([self, callback] {
                 if (self && self->_canvasGroup)
                     UI::CanvasGroupAdvancedMethods::Fade(self->_canvasGroup.Get(), 0, StepTime);

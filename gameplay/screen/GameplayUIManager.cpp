@@ -14,6 +14,7 @@
 #include "foundation/TutorialData.h"
 #include "gameplay/SelectorLettersController.h"
 #include "gameplay/UISelectableLettersContainer.h"
+#include "gameplay/popups/PendingChests.h"
 #include "gameplay/screen/GameplayLinks.h"
 #include "gameplay/screen/LevelLocationRules.h"
 #include "gameplay/screen/UITopBarManager.h"
@@ -363,7 +364,10 @@ void GameplayUIManager::LevelEndHandler(const LevelItemPtr& levelItem, bool win)
     Publish(EGameAction::Level_End, GameplayLinks::mistakesCount());
     _levelCompleted = true;
     const bool isComplete = !levelItem->IsCompleted();
-    if (isComplete) PlayerPrefsManager::IncInt(EPlayerPrefsKey::levels_completed_number, 1);
+    if (isComplete) {
+        PlayerPrefsManager::IncInt(EPlayerPrefsKey::levels_completed_number, 1);
+        PendingChests::AddLevelChest(levelItem);  // due from now on, offered again until claimed
+    }
     ApplicationController::PlayerDataManager().ApplyRewardForLevel(levelItem, false, false);
     if (LevelsManager* manager = ApplicationController::CurrentLevelsManager()) manager->SetLevelAsCompleted(levelItem);
     engine::Ref<GameplayUIManager> self = this;

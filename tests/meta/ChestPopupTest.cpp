@@ -173,6 +173,74 @@ TEST_F(ChestPopupTest, ReasonNoneShowsTheChestAndGrantsNothing) {
     EXPECT_GE(StepUntil([this] { return finished == 1; }), 0);
 }
 
+TEST_F(ChestPopupTest, AChestAskedForWhileOneIsOpenWaitsAndOpensWithItsOwnRowReasonAndCallbacks) {
+    Open(false);  // 50 coins and a LETTER_NEXT, as a level chest
+    const auto second = std::make_shared<RewardModel>(
+        "second", "other", EChestStyle::NONE, std::vector<RewardItem>{{EInventoryItem::WORD_SELECT, 2}});
+    int secondOpened = 0, secondHidden = 0;
+    popup->Show(second, false, ERewardsReason::NONE, true, false);
+    popup->OnChestOpen([&secondOpened] { ++secondOpened; });
+    popup->OnHide([&secondHidden] { ++secondHidden; });
+    EXPECT_EQ(popup->WaitingCount(), 1u);
+    EXPECT_EQ(popup->Row()->UID(), "u") << "the open chest keeps its row";
+    EXPECT_EQ(popup->Reason(), ERewardsReason::GAME_LEVELS_CHESTS);
+
+    StepUntil([this] { return ClaimReady(); });
+    world.Tap(popup->_claimButton->GetGameObject());
+    EXPECT_EQ(MetaWorld::Coins(), 50);
+    EXPECT_EQ(Count(EInventoryItem::LETTER_NEXT), 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(secondOpened, 0);
+
+    // Once the first one has gone, the second opens: shown, not granted (reason NONE).
+    ASSERT_GE(StepUntil([this] { return popup->Row() && popup->Row()->UID() == "second" && LinesShown(); }), 0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(popup->Reason(), ERewardsReason::NONE);
+    EXPECT_EQ(Line(EInventoryItem::WORD_SELECT), "+2");
+    EXPECT_EQ(Line(EInventoryItem::COINS), "hidden");
+    StepUntil([this] { return ClaimReady(); });
+    world.Tap(popup->_claimButton->GetGameObject());
+    EXPECT_EQ(secondOpened, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Count(EInventoryItem::WORD_SELECT), 0);
+    EXPECT_GE(StepUntil([this] { return popup->ScreenState() == UI::EScreenState::CLOSE; }), 0);
+    world.Step(2);
+    EXPECT_EQ(secondHidden, 1);
+    EXPECT_EQ(popup->WaitingCount(), 0u);
+    EXPECT_FALSE(popup->Row());
+}
+
+TEST_F(ChestPopupTest, ALateAdvertisementAnswerNeverDoublesTheNextChest) {
+    // The service answers "skipped" at once and, later, "shown" for the same showing.
+    struct AnswersTwice : Testing::ScriptedAdsService {
+        ShownCallback late;
+        void ShowRewarded(EAdsPlacement placement, ShownCallback callback) override {
+            shown.push_back(placement);
+            late = callback;
+            callback(EAdsShownResult::Skipped);
+        }
+    };
+    auto service = std::make_unique<AnswersTwice>();
+    AnswersTwice& ads = *service;
+    AdsManager::SetService(std::move(service));
+
+    Open(true);
+    popup->Show(Row(), true, ERewardsReason::GAME_EXTRA_WORDS, true, false);
+    StepUntil([this] { return ClaimReady(); });
+    world.Tap(popup->_x2Button->GetGameObject());
+    EXPECT_EQ(popup->RewardFactor(), 1);
+    world.Tap(popup->_claimButton->GetGameObject());
+    EXPECT_EQ(MetaWorld::Coins(), 50);
+    ASSERT_GE(StepUntil([this] { return popup->Reason() == ERewardsReason::GAME_EXTRA_WORDS && LinesShown(); }), 0);
+
+    ASSERT_TRUE(ads.late);
+    ads.late(EAdsShownResult::Shown);
+    EXPECT_EQ(popup->RewardFactor(), 1);
+    StepUntil([this] { return ClaimReady(); });
+    world.Tap(popup->_claimButton->GetGameObject());
+    EXPECT_EQ(MetaWorld::Coins(), 100) << "the second chest is granted once, not doubled";
+}
+
 TEST(ChestPopupPlaceholderTest, APlaceholderLoadsTheRealPopupOnItsFirstShow) {
     MetaWorld world;
     auto* canvas = engine::GameObject::CreateUI("Canvas");

@@ -16,6 +16,8 @@
 #include "puzzle/SimpleLevelsManager.h"
 #include "shell/ApplicationController.h"
 #include "shell/CrossSceneController.h"
+#include "meta/UIChestOpenScreen.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "shell/UIMenuScreen.h"
 #include "shell/UISettingsScreen.h"
 #include "tests/meta/narratives/NarrativeTesting.h"
@@ -176,4 +178,17 @@ TEST_F(MenuScreenTest, TheDialogIndicatorAndFadeAreThereAndOutliveTheScene) {
     ScenesController::LoadMap(true);
     world.FinishSwitch();
     EXPECT_EQ(UI::MessageDialogUI::Instance(), dialog);
+}
+
+TEST(MenuPendingChestsTest, AChestLeftUnclaimedBeforeTheLastQuitIsOfferedWhenTheMenuOpens) {
+    ShellWorld world;
+    engine::PlayerPrefs::SetString("en_levels_chests_current_id",
+                                   R"([{"level":"1_5","reward_id":"level_chest_1","reward_uid":"level_chest_1_b"}])");
+    world.EnterMenu();
+    world.Advance(1);
+    UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
+    ASSERT_TRUE(chest && chest->Row());
+    EXPECT_EQ(chest->Row()->UID(), "level_chest_1_b");
+    EXPECT_EQ(chest->Reason(), ERewardsReason::GAME_LEVELS_CHESTS);
+    EXPECT_EQ(chest->ScreenState(), UI::EScreenState::OPEN);
 }

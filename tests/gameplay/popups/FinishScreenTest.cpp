@@ -13,6 +13,9 @@
 #include "gameplay/popups/UIFinishScreenLevelsChestsItem.h"
 #include "gameplay/popups/UIFinishScreenPrefab.h"
 #include "meta/CognitionController.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "gameplay/popups/PendingChests.h"
 #include "meta/UIChestOpenScreen.h"
 #include "services/AdsManager.h"
 #include "tests/meta/narratives/NarrativeTesting.h"
@@ -163,6 +166,44 @@ TEST_F(FinishScreenTest, AChestLevelShowsItsProgressAndOpensTheChestBeforeTheBut
     chest->Hide(false, true);
     world.Advance(UIFinishScreenButtonsItem::Duration + 0.05);
     EXPECT_TRUE(screen->NextLevelButton()->Enabled());
+}
+
+TEST_F(FinishScreenTest, ALevelChestStaysDueUntilItsClaimAndComesBackAfterARestart) {
+    Finish("1_10", true, 0);
+    world.Advance(ItemsStart + 2.0 + UIFinishScreenLevelsChestsItem::StepTime + 0.6);
+    UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
+    ASSERT_TRUE(chest && chest->Row());
+    const std::string shown = chest->Row()->UID();
+    const auto due = PendingChests::LevelChests();
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].level, "1_10");
+    EXPECT_EQ(due[0].rewardId, level->RewardId);
+    EXPECT_EQ(due[0].rewardUid, shown);
+
+    // Killed before the claim: the next start offers the same chest, once.
+    engine::PlayerPrefs::ReplaceAll(world.Prefs().Committed());
+    engine::Object::DestroyImmediate(chest->GetGameObject());
+    PendingChests::OfferPending();
+    PendingChests::OfferPending();
+    chest = UIChestOpenScreen::Instance();
+    ASSERT_TRUE(chest && chest->Row());
+    EXPECT_EQ(chest->Row()->UID(), shown);
+    EXPECT_EQ(chest->Reason(), ERewardsReason::GAME_LEVELS_CHESTS);
+    EXPECT_EQ(chest->WaitingCount(), 0u);
+
+    const int coins = Wallet().CoinsCount();
+    for (int i = 0; i < 300 && !chest->_claimButton->Interactable(); ++i) world.Step();
+    world.Tap(chest->_claimButton->GetGameObject());
+    int granted = 0;
+    for (const auto& item : chest->Row()->RewardItems)
+        if (item.EntityType() == EInventoryItem::COINS) granted += item.EntityCount();
+    EXPECT_EQ(Wallet().CoinsCount() - coins, granted);
+    EXPECT_TRUE(PendingChests::LevelChests().empty());
+    EXPECT_FALSE(world.Prefs().Committed().count("en_levels_chests_current_id")) << "forgotten in the saved data";
+    world.Advance(3);
+    PendingChests::OfferPending();
+    world.Step(2);
+    EXPECT_FALSE(UIChestOpenScreen::Instance()->Row());
 }
 
 TEST_F(FinishScreenTest, TheNextLevelTapWaitsForTheInterstitialAndASecondTapGoesOnAtOnce) {

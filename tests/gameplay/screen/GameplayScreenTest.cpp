@@ -12,6 +12,8 @@
 #include "shell/CrossSceneController.h"
 #include "shell/ScenesController.h"
 #include "puzzle/FreeGameLevelsManager.h"
+#include "gameplay/popups/PendingChests.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "foundation/TutorialData.h"
 #include "services/AnalyticsController.h"
 
@@ -227,6 +229,28 @@ TEST_F(GameplayScreenTest, AWinReportsTheLevelTimeCountsTheLevelAndOpensTheFinis
     EXPECT_EQ(actions.Count(EGameAction::Level_End), 1);
     screen->Hide(false, false);
     EXPECT_EQ(SavedTime(), 0);
+}
+
+TEST_F(GameplayScreenTest, TheFirstWinOfAChestLevelSavesItsChestAsDueAtOnce) {
+    const LevelItemPtr level = OpenLevel("1_5");
+    ASSERT_FALSE(level->RewardId.empty());
+    StartLevel();
+    hub->onLevelEnd.Invoke(level, true);
+    const auto due = PendingChests::LevelChests();
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].level, "1_5");
+    EXPECT_EQ(due[0].rewardId, level->RewardId);
+    EXPECT_TRUE(world.Prefs().Committed().count("en_levels_chests_current_id")) << "saved, not only pending";
+
+    // Won again later, the level brings no second chest.
+    engine::Object::DestroyImmediate(screen->GetGameObject());
+    engine::Object::DestroyImmediate(hub->GetGameObject());
+    lettersDone = nullptr;
+    ASSERT_TRUE(level->IsCompleted());
+    CrossSceneController::SetLevelItem(level);
+    StartLevel();
+    hub->onLevelEnd.Invoke(level, true);
+    EXPECT_EQ(PendingChests::LevelChests().size(), 1u);
 }
 
 TEST_F(GameplayScreenTest, ALossOpensTheFailurePopupAndALaterWinIsStillHandled) {
