@@ -471,8 +471,9 @@ void DebugMethodsGuiDrawer::DrawAnalytics(DevGui& gui, bool withBox) {
     if (enable || disable)
         Firebase::FirebaseController::SetUserProperty(Firebase::EFirebaseUserProperty::dev_user, enable ? "TRUE" : "FALSE");
     gui.Label("AppsFlyer:");
-    if (gui.Button("AppsFlyerId", true, ButtonWidth()))
-        GameLog::LogError("AppsFlyer Id: {0}", Analytics::AppsFlyerAnalyticsManagerCore::GetId());
+    // The attribution id is shown here only, never logged.
+    if (gui.Button("AppsFlyerId", true, ButtonWidth())) _attributionId = Analytics::AppsFlyerAnalyticsManagerCore::GetId();
+    if (_attributionId) gui.Label("AppsFlyer Id: " + *_attributionId);
 }
 
 void DebugMethodsGuiDrawer::DrawCloudStorage(DevGui& gui, bool withBox) {
@@ -491,25 +492,23 @@ void DebugMethodsGuiDrawer::DrawCloudStorage(DevGui& gui, bool withBox) {
 
 std::vector<std::pair<std::string, std::string>> DebugMethodsGuiDrawer::DynamicLinkQueries() {
     const int locations = ApplicationController::SimpleLevelsManager()->LocationsCount();
-    return {
+    std::vector<std::pair<std::string, std::string>> queries = {
         {"Bonus", fmt::format("?id=-&type={0}&value={1}&text={2}", 1, "bonus_link_chest", "BonusCoinsDescription")},
         {"Send Mail", fmt::format("?type={0}&value={1}", 3, "True")},
         {"Level Complete", fmt::format("?type={0}&value={1}", 8, 1)},
         {"Unlock Location", fmt::format("?type={0}&value={1}", 2, locations)},
         {"Set Test Balance", fmt::format("?type={0}&value={1}", 5, "LOW_COINS")},
         {"Set Beard Campaign", fmt::format("?type={0}&value={1}", 4, "beard")},
-        {"Clear Data", fmt::format("?type={0}&value={1}", 6, DeveloperSettings::ClearDataWordLowerCase())},
     };
+    // Only a build that holds the word in the clear can send it.
+    if (const std::string word = DeveloperSettings::ClearDataWordLowerCase(); !word.empty())
+        queries.emplace_back("Clear Data", fmt::format("?type={0}&value={1}", 6, word));
+    return queries;
 }
 
 void DebugMethodsGuiDrawer::DrawDynamicLinks(DevGui& gui, bool withBox) {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> list;
-        for (const char* name : {"Bonus", "Send Mail", "Level Complete", "Unlock Location", "Set Test Balance",
-                                 "Set Beard Campaign", "Clear Data"})
-            list.emplace_back(name);
-        return list;
-    }();
+    std::vector<std::string> names;
+    for (const auto& entry : DynamicLinkQueries()) names.push_back(entry.first);
     BoxScope box(gui, withBox);
     gui.Label("Dynamic Links");
     GUILayoutTools::DrawButtonsTable<std::string>(gui, names, 3, [](const std::string& name) {
@@ -589,6 +588,7 @@ void DebugMethodsGuiDrawer::ResetCaches() {
     _balances.clear();
     _balanceLanguage = ELanguage::None;
     _currentBalanceId = -1;
+    _attributionId.reset();
 }
 
 }  // namespace Vantor

@@ -2,6 +2,7 @@
 // The controls of the developer panel's sections: each drawer reads a subsystem's state and calls
 // its operations (or the developer actions) when a control is tapped. The drawers run in every
 // pass of the panel; `withBox` draws them inside a frame of their own.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
 
     // The words of a level ordered by length, then alphabetically, joined with ", ".
     static std::string SortedWords(const std::vector<std::u32string>& words);
-    // The link queries of the dynamic-link buttons, by button text, in order.
+    // The link queries of the dynamic-link buttons, by button text, in order ("Clear Data" only where
+    // the build holds the clear-data word in the clear).
     static std::vector<std::pair<std::string, std::string>> DynamicLinkQueries();
 
     // Forgets the cached grid texts (the engine's stop).
@@ -75,6 +77,7 @@ private:
     static inline Words::ELocationType _currentLevelsLocationType = Words::ELocationType::None;
     static inline int _currentLevelsLocationId = -1;
     static inline int _currentLevelId = -1;
+    static inline std::optional<std::string> _attributionId;  // shown once asked for
     static inline std::vector<std::string> _balances;
     static inline ELanguage _balanceLanguage = ELanguage::None;
     static inline int _currentBalanceId = -1;

@@ -49,19 +49,20 @@ bool DebugProperties::CheckEnableByDefaultFile() {
 }
 
 void DebugProperties::SetIsEnableByDefault(bool value) {
-    if (value != _isEnableByDefault) {
-        try {
-            if (value) {
-                std::ofstream file(ENABLE_BY_DEFAULT_FILE_NAME(), std::ios::trunc);
-                if (!file) throw std::runtime_error("cannot create " + ENABLE_BY_DEFAULT_FILE_NAME());
-            } else {
-                std::filesystem::remove(ENABLE_BY_DEFAULT_FILE_NAME());
-            }
-        } catch (const std::exception& e) {
-            GameLog::Log("DebugProperties -> IsEnableByDefault -> {0}", e.what());
+    if (value == _isEnableByDefault) return;
+    try {
+        if (value) {
+            std::ofstream file(ENABLE_BY_DEFAULT_FILE_NAME(), std::ios::trunc);
+            if (!file) throw std::runtime_error("cannot create " + ENABLE_BY_DEFAULT_FILE_NAME());
+        } else {
+            std::filesystem::remove(ENABLE_BY_DEFAULT_FILE_NAME());
         }
+        _isEnableByDefault = value;
+    } catch (const std::exception& e) {
+        GameLog::Log("DebugProperties -> IsEnableByDefault -> {0}", e.what());
+        // The flag says what the next start will see.
+        _isEnableByDefault = CheckEnableByDefaultFile();
     }
-    _isEnableByDefault = value;
 }
 
 }  // namespace Vantor

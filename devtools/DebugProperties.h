@@ -71,13 +71,15 @@ public:
     static inline DebugEnumField<Ads::EAdsGroup> AdsGroup{"AdsGroup", Ads::EAdsGroup::ALL};
     static inline DebugBooleanField ShowFreeGameButton{"ShowFreeGameButton", false};
 
-    // Reads every bool switch back from the settings store (a switch never stored keeps its default).
+    // Reads every bool switch back from the settings store (a switch never stored keeps its default);
+    // a developer build's overlay does this at start, an ordinary build never.
     static void Load();
     // Every switch back to its default in memory (the engine's stop; stored values stay).
     static void ResetToDefaults();
 
     static bool IsEnableByDefault() { return _isEnableByDefault; }
-    // Creates (empty) or deletes the marker file when the value changes; the flag always takes it.
+    // Creates (empty) or deletes the marker file when the value changes; when that fails the flag
+    // keeps following the file (whether it exists).
     static void SetIsEnableByDefault(bool value);
     static bool CheckEnableByDefaultFile();
     static std::string ENABLE_BY_DEFAULT_FILE_NAME();

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/VibrationManager.h"
@@ -59,7 +60,8 @@ void DevUI::Initialize() {
     EngineStatics::Register(&DebugMethodsGuiDrawer::ResetCaches);
     if (!_initialized) {
         _initialized = true;
-        DebugProperties::Load();
+        // An ordinary build never reads the stored switches back: every run starts from the defaults.
+        if (BuildSettings::IsDeveloperBuild()) DebugProperties::Load();
     }
     engine::GameObject::Create("_DevUI")->AddComponent<DevUI>();
 }
@@ -72,10 +74,15 @@ void DevUI::Awake() {
     _instance = this;
     engine::Object::DontDestroyOnLoad(GetGameObject());
     if (!_parts.blockerCanvas) DevUIPrefab::BuildParts(*this);
-    const CustomBuildPipelineSettings* settings = CustomBuildPipelineSettings::Instance();
-    DebugProperties::SetIsEnableByDefault(settings && settings->DevUI() ? true
-                                                                        : DebugProperties::CheckEnableByDefaultFile());
-    SetActive(_isActive || DebugProperties::IsEnableByDefault());
+    // Only a developer build starts in developer mode, by its build setting or the marker file.
+    if (BuildSettings::IsDeveloperBuild()) {
+        const CustomBuildPipelineSettings* settings = CustomBuildPipelineSettings::Instance();
+        const bool byBuild = settings && settings->DevUI();
+        DebugProperties::SetIsEnableByDefault(byBuild || DebugProperties::CheckEnableByDefaultFile());
+        SetActive(_isActive || byBuild || DebugProperties::IsEnableByDefault());
+    } else {
+        SetActive(_isActive);
+    }
     _currentLocale = LocalizationManager::CurrentLanguage();
     _console->SetEnabled(true);
 }
@@ -204,7 +211,9 @@ void DevUI::DrawHeader() {
     const bool disable = gui.Button("Disable");
     gui.EndHorizontal();
     SetIsVisible(!close);
-    DebugProperties::SetIsEnableByDefault(gui.Toggle(DebugProperties::IsEnableByDefault(), "Enable by default"));
+    // The marker opens nothing in an ordinary build, so it is offered only in a developer build.
+    if (BuildSettings::IsDeveloperBuild())
+        DebugProperties::SetIsEnableByDefault(gui.Toggle(DebugProperties::IsEnableByDefault(), "Enable by default"));
     gui.EndBox();
     if (disable) SetActive(false);  // for this run; the marker file keeps what the toggle says
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/GameLog.h"
 
 namespace Vantor {
@@ -44,6 +45,7 @@ void DevUIActivator::OnPress(engine::Vector2 screenPoint) {
 }
 
 void DevUIActivator::OnButtonClick(size_t index) {
+    if (!BuildSettings::IsDeveloperBuild()) return;  // the hidden taps open nothing in an ordinary build
     if (engine::Button* button = _buttons[index]) button->SetInteractable(false);
     ++_currentCount;
     if (_wait.IsRunning()) StopCoroutine(_wait);

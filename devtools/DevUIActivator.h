@@ -1,7 +1,8 @@
 #pragma once
 // Turns developer mode on without any visible control: tapping every one of a few hidden buttons
 // in quick succession (any order, each pause at most `_timer` seconds of game time) activates the
-// developer overlay for the rest of the run. Each button counts once per attempt.
+// developer overlay for the rest of the run. Each button counts once per attempt. Only a developer
+// build counts the taps.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

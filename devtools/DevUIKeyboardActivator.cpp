@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/GameLog.h"
 
 namespace Vantor {
@@ -29,6 +30,7 @@ void DevUIKeyboardActivator::Update() {
     using engine::KeyCode;
     if (!_prompt) return;
     if (!IsPromptOpen()) {
+        if (!BuildSettings::IsDeveloperBuild()) return;  // no prompt in an ordinary build
         if (Input::GetKeyDown(KeyCode::BackQuote)) Open();
         return;
     }

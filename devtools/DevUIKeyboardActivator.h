@@ -2,6 +2,7 @@
 // The desktop's way into developer mode: the key ` opens a prompt that takes the developer access
 // code (letters and digits; Space types the underscore), Return checks it, Escape or ` closes it.
 // The prompt shows one dot per character; neither the typed text nor the code is ever logged.
+// Only a developer build opens the prompt.
 #include <string>
 
 #include "engine/core/Behaviour.h"

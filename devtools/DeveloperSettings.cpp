@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
+#include <openssl/crypto.h>
+
+#include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 
@@ -21,14 +26,28 @@ std::string ToLowerAscii(std::string_view text) {
 bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool IsAsciiLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z'); }
 
-// The text of a string field, or empty; the value itself is never logged.
-std::string ReadSecret(const nlohmann::json& json, const char* name) {
+// The stored hash of a secret, or none; the entry itself is never logged.
+std::optional<SecretHash> ReadHash(const nlohmann::json& json, const char* name) {
     const auto it = json.find(name);
-    if (it == json.end() || !it->is_string()) {
+    if (it == json.end()) {
         GameLog::LogWarning("DeveloperSettings -> Load -> '{0}' is missing", name);
+        return std::nullopt;
+    }
+    auto hash = SecretHash::FromJson(*it);
+    if (!hash) GameLog::LogWarning("DeveloperSettings -> Load -> '{0}' is not a salted hash", name);
+    return hash;
+}
+
+// A plain secret of the local settings in lower case, when present and of its shape.
+std::string ReadPlain(const nlohmann::json& json, const char* name, bool (*wellFormed)(std::string_view)) {
+    const auto it = json.find(name);
+    if (it == json.end()) return {};
+    std::string lower = it->is_string() ? ToLowerAscii(it->get_ref<const std::string&>()) : std::string();
+    if (!wellFormed(lower)) {
+        GameLog::LogWarning("DeveloperSettings -> LoadLocal -> '{0}' is malformed", name);
         return {};
     }
-    return it->get<std::string>();
+    return lower;
 }
 
 }  // namespace
@@ -47,38 +66,47 @@ const DeveloperSettings::Secrets& DeveloperSettings::Load() {
     EngineStatics::Register(&ResetStatics);
     _secrets.emplace();
     const auto json = engine::Resources::LoadJson(SETTINGS_PATH);
-    if (!json || !json->is_object()) {
+    if (json && json->is_object()) {
+        _secrets->accessCode.hash = ReadHash(*json, AccessCodeKey);
+        _secrets->clearDataWord.hash = ReadHash(*json, ClearDataWordKey);
+    } else {
         GameLog::LogWarning("DeveloperSettings -> Load -> no settings at '{0}'", SETTINGS_PATH);
-        return *_secrets;
     }
-    const std::string code = ReadSecret(*json, "developerAccessCode");
-    if (IsWellFormedAccessCode(code))
-        _secrets->accessCode = code;
-    else if (!code.empty())
-        GameLog::LogWarning("DeveloperSettings -> Load -> the developer access code is malformed");
-    const std::string word = ReadSecret(*json, "clearDataWord");
-    if (IsWellFormedClearDataWord(word))
-        _secrets->clearDataWord = ToLowerAscii(word);
-    else if (!word.empty())
-        GameLog::LogWarning("DeveloperSettings -> Load -> the clear-data word is malformed");
+    if (BuildSettings::IsDeveloperBuild()) LoadLocal(*_secrets);
     return *_secrets;
 }
 
-// Compares every character of equal-length texts, so the time taken tells nothing of a prefix.
-bool DeveloperSettings::SecretEquals(const std::string& secret, std::string_view text) {
-    if (secret.empty() || secret.size() != text.size()) return false;
-    const std::string lower = ToLowerAscii(text);
-    unsigned char difference = 0;
-    for (size_t i = 0; i < secret.size(); ++i)
-        difference |= static_cast<unsigned char>(secret[i] ^ lower[i]);
-    return difference == 0;
+void DeveloperSettings::LoadLocal(Secrets& secrets) {
+    std::ifstream file(engine::Application::PersistentDataPath() / LOCAL_SETTINGS_FILE);
+    if (!file) return;
+    const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (!json.is_object()) {
+        GameLog::LogWarning("DeveloperSettings -> LoadLocal -> '{0}' is not a JSON object", LOCAL_SETTINGS_FILE);
+        return;
+    }
+    if (std::string code = ReadPlain(json, AccessCodeKey, &IsWellFormedAccessCode); !code.empty())
+        secrets.accessCode.plain = std::move(code);
+    if (std::string word = ReadPlain(json, ClearDataWordKey, &IsWellFormedClearDataWord); !word.empty())
+        secrets.clearDataWord.plain = std::move(word);
 }
 
-bool DeveloperSettings::IsDeveloperAccessCode(std::string_view text) { return SecretEquals(Load().accessCode, text); }
+bool DeveloperSettings::Secret::Matches(const std::string& lower) const {
+    if (!plain.empty())
+        return plain.size() == lower.size() && CRYPTO_memcmp(plain.data(), lower.data(), lower.size()) == 0;
+    return hash && hash->Matches(lower);
+}
 
-bool DeveloperSettings::IsClearDataWord(std::string_view text) { return SecretEquals(Load().clearDataWord, text); }
+bool DeveloperSettings::IsDeveloperAccessCode(std::string_view text) {
+    const std::string lower = ToLowerAscii(text);
+    return IsWellFormedAccessCode(lower) && Load().accessCode.Matches(lower);
+}
 
-std::string DeveloperSettings::ClearDataWordLowerCase() { return Load().clearDataWord; }
+bool DeveloperSettings::IsClearDataWord(std::string_view text) {
+    const std::string lower = ToLowerAscii(text);
+    return IsWellFormedClearDataWord(lower) && Load().clearDataWord.Matches(lower);
+}
+
+std::string DeveloperSettings::ClearDataWordLowerCase() { return Load().clearDataWord.plain; }
 
 void DeveloperSettings::ResetStatics() { _secrets.reset(); }
 

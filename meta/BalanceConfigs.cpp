@@ -89,6 +89,11 @@ RewardModelPtr BalanceConfigs::GetReward(const std::string& rewardId, bool byUID
     return RandomOf(rows);
 }
 
+bool BalanceConfigs::IsLinkReward(const std::string& rewardId) const {
+    const auto& ids = _balance.LinkRewards;
+    return !rewardId.empty() && std::find(ids.begin(), ids.end(), rewardId) != ids.end();
+}
+
 void from_json(const nlohmann::json& json, BalanceConfigs& configs) { configs.SetBalance(json.get<BalanceModel>()); }
 
 }  // namespace Vantor

@@ -30,6 +30,8 @@ public:
     // By uid the row of that uid, active or not; otherwise a random row of the pool (active rows
     // only with onlyActives). None for an empty id or no match.
     RewardModelPtr GetReward(const std::string& rewardId, bool byUID, bool onlyActives) const;
+    // Whether a bonus link may grant the reward id (it is listed in LinkRewards).
+    bool IsLinkReward(const std::string& rewardId) const;
 
 private:
     BalanceModel _balance;

@@ -1,5 +1,5 @@
 #pragma once
-// The balance tables: the task table and the reward table.
+// The balance tables: the task table, the reward table and the reward ids that links may grant.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +18,8 @@ class BalanceModel {
 public:
     std::vector<AchievementTaskModelPtr> Tasks;
     std::vector<RewardModelPtr> Rewards;
+    // The reward ids (pools) a bonus link may grant; no other pool is given by a link.
+    std::vector<std::string> LinkRewards;
 
     // Checks of tables being imported; no game flow runs them.
     void CheckData();
@@ -30,7 +32,8 @@ public:
     bool CheckLostItems(const BalanceModel* oldBalance, std::optional<std::string>& problems) const;
 };
 
-// {"Tasks": [task rows], "Rewards": [reward rows]}; either key may be absent.
+// {"Tasks": [task rows], "Rewards": [reward rows], "LinkRewards": [reward ids]}; any key may be
+// absent, and entries that are not texts are skipped.
 void from_json(const nlohmann::json& json, BalanceModel& model);
 
 }  // namespace Vantor

@@ -6,6 +6,7 @@ pkgs=(g++ cmake ninja-build pkg-config
       nlohmann-json3-dev libsqlite3-dev libfmt-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-dejavu-core libcurl4-openssl-dev
+      libssl-dev   # libcrypto: the salted hashes of the developer secrets
       openssl python3)  # the web tests make a certificate and run a local https server
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,5 +1,7 @@
 #include "engine/testing/World.h"
 
+#include "engine/testing/RunRecords.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MemoryPrefsStore.h"
@@ -41,6 +43,7 @@ World::World(WorldOptions options)
 {
     Debug::SetConsoleLevel(options_.consoleLevel);
     sinkId_ = Debug::AddSink([this](LogType type, std::string_view m) { logs_.push_back({type, std::string(m)}); });
+    RunRecords::BeginWorld();
     auto prefs = std::make_unique<MemoryPrefsStore>();
     prefs_ = prefs.get();
     EngineOptions engine;
@@ -70,6 +73,7 @@ World::~World()
     renderer_.reset();
     Debug::RemoveSink(sinkId_);
     Debug::SetConsoleLevel(LogType::Log);
+    RunRecords::EndWorld(dataPath_);
     std::error_code ec;
     std::filesystem::remove_all(dataPath_, ec);
 }

@@ -8,6 +8,8 @@
 #include "devtools/DebugMethods.h"
 #include "devtools/DevUI.h"
 #include "devtools/DeveloperSettings.h"
+#include "foundation/BuildSettings.h"
+#include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "meta/BalanceConfigs.h"
@@ -45,6 +47,15 @@ std::optional<EFirebaseDynamicLinksType> ParseType(const std::optional<std::stri
         type == EFirebaseDynamicLinksType::NONE)
         return std::nullopt;
     return type;
+}
+
+// The developer kinds act only in a developer build or while developer mode is on; otherwise the
+// link is refused with one line that names its kind, never its value.
+bool DeveloperLinkActs(EFirebaseDynamicLinksType type) {
+    if (BuildSettings::IsDeveloperBuild() || DevUI::IsActive()) return true;
+    GameLog::LogWarning("DynamicLinksController -> OnReceiveDynamicLink -> {0} refused: developer mode is off",
+                        ToString(type));
+    return false;
 }
 
 }  // namespace
@@ -91,15 +102,35 @@ void DynamicLinksController::OnReceiveBonus(const std::optional<std::string>& va
 }
 
 bool DynamicLinksController::OnReceiveReward(const std::string& value, const std::optional<std::string>&) {
-    PlayerPrefsManager::SetBool(EPlayerPrefsKey::dynamicLink, value, true, false, true);
     const BalanceConfigs* balance = BalanceConfigs::Instance();
-    const RewardModelPtr row = balance ? balance->GetReward(value, false, true) : nullptr;
-    if (!row) return false;
-    UIChestOpenScreen::Instance()->Show(row, false, ERewardsReason::APP_BONUS_CHEST, true, false);
+    if (!balance || !balance->IsLinkReward(value)) {
+        GameLog::LogWarning("DynamicLinksController -> OnReceiveReward -> refused: not a link reward");
+        return false;
+    }
+    // A value whose pool has no active row is not used up: it may work once the pool exists.
+    const RewardModelPtr row = balance->GetReward(value, false, true);
+    if (!row) {
+        GameLog::LogWarning("DynamicLinksController -> OnReceiveReward -> no active reward row");
+        return false;
+    }
+    // One popup per value: the same value again waits for this one's claim.
+    if (std::find(_pendingBonuses.begin(), _pendingBonuses.end(), value) != _pendingBonuses.end()) return false;
+    EngineStatics::Register(&ResetStatics);
+    _pendingBonuses.push_back(value);
+    UIChestOpenScreen* popup = UIChestOpenScreen::Instance();
+    popup->Show(row, false, ERewardsReason::APP_BONUS_CHEST, true, false);
+    // The value is used up when its reward is granted, at the claim.
+    popup->OnChestOpen([value] {
+        PlayerPrefsManager::SetBool(EPlayerPrefsKey::dynamicLink, value, true, false, true);
+        std::erase(_pendingBonuses, value);
+    });
     return true;
 }
 
+void DynamicLinksController::ResetStatics() { _pendingBonuses.clear(); }
+
 void DynamicLinksController::OnReceiveOpenLocation(const std::optional<std::string>& value) {
+    if (!DeveloperLinkActs(EFirebaseDynamicLinksType::OPEN_LOCATION)) return;
     Words::LevelsManager* manager = ApplicationController::CurrentLevelsManager();
     int index = 0;
     if (!manager || !value) return;
@@ -113,12 +144,15 @@ void DynamicLinksController::OnReceiveOpenLocation(const std::optional<std::stri
 }
 
 void DynamicLinksController::OnReceiveLevelComplete() {
+    if (!DeveloperLinkActs(EFirebaseDynamicLinksType::LEVEL_COMPLETE)) return;
     Words::LevelsManager* manager = ApplicationController::CurrentLevelsManager();
     if (manager && manager->CurrentLevel) DebugMethods::CompleteNextLevels(manager->CurrentLevel, 1);
 }
 
 void DynamicLinksController::OnReceiveContactUs(const std::optional<std::string>& value) {
     if (!value) return;
+    const bool logs = *value == "logs_current" || *value == "logs_all";
+    if (logs && !DeveloperLinkActs(EFirebaseDynamicLinksType::MAIL_SUPPORT)) return;
     if (*value == "logs_current") AppDataManager::ShareLogsCurrent();
     else if (*value == "logs_all") AppDataManager::ShareLogsAll();
     else if (*value == "true") Screens::UISettingsScreen::SendEmail(true);
@@ -130,31 +164,40 @@ void DynamicLinksController::OnSetCampaign(const std::optional<std::string>& val
 }
 
 void DynamicLinksController::OnSetLocationsBalance(const std::optional<std::string>& value) {
-    if (!value) return;
+    if (!value || !DeveloperLinkActs(EFirebaseDynamicLinksType::SET_BALANCE)) return;
     const std::string balance = Upper(*value);
     GameLog::Log("DynamicLinksController -> OnSetLocationsBalance -> value = {0}", balance);
     if (Words::LocationsContainer* container = ApplicationController::SimpleLevelsManager()->GetLocationsContainer())
         container->SetCurrentBalance(balance);
 }
 
+// The word and the code are secrets of the build: neither they nor the link's value are logged;
+// each link writes one line with its outcome.
 void DynamicLinksController::OnClearDataHandler(const std::optional<std::string>& value) {
-    if (!value) return;
-    // The word is a secret of the build: neither it nor the value is logged.
-    GameLog::Log("DynamicLinksController -> OnClearDataHandler");
-    if (DeveloperSettings::IsClearDataWord(Lower(*value))) DebugMethods::ClearDataPath();
+    if (!value || !DeveloperLinkActs(EFirebaseDynamicLinksType::CLEAR_DATA)) return;
+    if (!DeveloperSettings::IsClearDataWord(Lower(*value))) {
+        GameLog::LogWarning("DynamicLinksController -> OnClearDataHandler -> refused: not the confirmation word");
+        return;
+    }
+    GameLog::Log("DynamicLinksController -> OnClearDataHandler -> the data folder is cleared");
+    DebugMethods::ClearDataPath();
 }
 
 void DynamicLinksController::OnDevModeHandler(const std::optional<std::string>& value) {
     if (!value) return;
-    GameLog::Log("DynamicLinksController -> OnDevModeHandler");
     const std::string code = Lower(*value);
-    if (DeveloperSettings::IsDeveloperAccessCode(code)) {
-        DevUI::SetActive(true);
-    } else if (code == "logs_enable") {
+    if (code == "logs_enable") {
+        GameLog::Log("DynamicLinksController -> OnDevModeHandler -> logs enabled");
         DebugLogger::SetLogLevel(DebugLogger::ELogType::Log);
         DebugLogger::SetStackTraceLogType(DebugLogger::EStackTraceLogType::ScriptOnly);
     } else if (code == "logs_write") {
+        GameLog::Log("DynamicLinksController -> OnDevModeHandler -> log file on");
         DebugLogger::SetWriteLogFile(true);
+    } else if (DeveloperSettings::IsDeveloperAccessCode(code)) {
+        GameLog::Log("DynamicLinksController -> OnDevModeHandler -> developer mode on");
+        DevUI::SetActive(true);
+    } else {
+        GameLog::LogWarning("DynamicLinksController -> OnDevModeHandler -> refused: not the access code");
     }
 }
 

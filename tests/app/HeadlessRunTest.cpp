@@ -1,5 +1,6 @@
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/ImageFile.h"
+#include "engine/testing/RunRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,18 @@ std::filesystem::path TempDir()
 int RunPellow(const std::string& environment, const std::string& arguments)
 {
     const std::string binary = std::string(PELLOW_BINARY_DIR) + "/app/pellow";
-    return std::system((environment + " " + binary + " " + arguments + " > /dev/null 2>&1").c_str());
+    // The game's console lines are kept with the test run's records when they are kept.
+    const auto records = engine::testing::RunRecords::NewRun();
+    const std::string output = records.empty() ? "/dev/null" : (records / "pellow.log").string();
+    return std::system((environment + " " + binary + " " + arguments + " > " + output + " 2>&1").c_str());
+}
+
+// Keeps the analytics records and log files of the runs' data folder with the test run's records,
+// then removes the folder.
+void RemoveRunFolder(const std::filesystem::path& dir)
+{
+    engine::testing::RunRecords::KeepDataFolder(dir / "data", engine::testing::RunRecords::NewRun());
+    std::filesystem::remove_all(dir);
 }
 
 int RunPellow(const std::string& arguments) { return RunPellow("", arguments); }
@@ -46,7 +58,7 @@ TEST(HeadlessRun, WritesAScreenshotOfTheWindowSize)
     for (std::size_t i = 3; i < rgb.size() && !varied; i += 3)
         varied = rgb[i] != rgb[0] || rgb[i + 1] != rgb[1] || rgb[i + 2] != rgb[2];
     EXPECT_TRUE(varied);
-    std::filesystem::remove_all(dir);
+    RemoveRunFolder(dir);
 }
 
 TEST(HeadlessRun, HonoursTheSizeAndRejectsBadArguments)
@@ -63,7 +75,7 @@ TEST(HeadlessRun, HonoursTheSizeAndRejectsBadArguments)
     EXPECT_EQ(h, 480);
     EXPECT_NE(RunPellow("--headless --seconds nope"), 0);
     EXPECT_NE(RunPellow("--headless --size 0x0"), 0);
-    std::filesystem::remove_all(dir);
+    RemoveRunFolder(dir);
 }
 
 namespace {
@@ -110,5 +122,5 @@ TEST(HeadlessRun, TheLoadingSceneLeadsToTheMenuWhoseStartUpSavesTheLanguageAndGr
     EXPECT_EQ(stored["_coins"], coins);
     // The same version again is not recorded twice.
     EXPECT_EQ(stored["_build_versions"].find(','), std::string::npos);
-    std::filesystem::remove_all(dir);
+    RemoveRunFolder(dir);
 }

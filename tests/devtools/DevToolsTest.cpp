@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"
 #include "engine/testing/World.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "shell/ApplicationController.h"
 
@@ -57,6 +58,7 @@ TEST(DebugMethodsTest, ClearingTheDataFolderSparesTheSavedDataAndTheDeveloperMar
 
 TEST(DevUITest, StartsInDeveloperModeFromTheMarkerAndWiresTheFolderClearing) {
     engine::testing::World world;
+    BuildSettings::SetDeveloperBuildForTests(true);
     DebugProperties::SetIsEnableByDefault(false);
     DebugProperties::SetIsEnableByDefault(true);
     DevUI::Initialize();
@@ -146,60 +148,27 @@ TEST(DebugPropertiesTest, TheMarkerFileChangesOnlyWhenTheFlagChanges) {
     EXPECT_FALSE(fs::exists(marker));
 }
 
-TEST(DebugPropertiesTest, AMarkerThatCannotBeWrittenIsLoggedAndTheFlagStillChanges) {
+TEST(DebugPropertiesTest, AMarkerThatCannotBeChangedIsLoggedAndTheFlagFollowsTheFile) {
     engine::testing::World world;
     const fs::path saved = engine::Application::PersistentDataPath();
     Touch(saved / "blocked");
     engine::Application::SetPersistentDataPath(saved / "blocked");  // a file where the folder should be
     DebugProperties::SetIsEnableByDefault(true);
-    EXPECT_TRUE(DebugProperties::IsEnableByDefault());
+    EXPECT_FALSE(DebugProperties::IsEnableByDefault());  // no marker was written
     EXPECT_TRUE(world.HasLog("DebugProperties -> IsEnableByDefault -> "));
-    DebugProperties::SetIsEnableByDefault(false);
     engine::Application::SetPersistentDataPath(saved);
+
+    // A folder with a file in it where the marker should be: it cannot be written nor deleted.
+    Touch(fs::path(DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME()) / "inside");
+    DebugProperties::SetIsEnableByDefault(true);
+    EXPECT_TRUE(DebugProperties::IsEnableByDefault());  // not written, but the next start finds it
+    world.ClearLogs();
+    DebugProperties::SetIsEnableByDefault(false);
+    EXPECT_TRUE(DebugProperties::IsEnableByDefault());  // not deleted
+    EXPECT_TRUE(world.HasLog("DebugProperties -> IsEnableByDefault -> "));
 }
 
 // ---- developer settings
-
-TEST(DeveloperSettingsTest, SecretsCompareInLowerCaseAndMatchNothingElse) {
-    engine::testing::World world;
-    // The values live only in the packed settings; the cases are made from them.
-    const auto settings = engine::Resources::LoadJson(DeveloperSettings::SETTINGS_PATH);
-    ASSERT_TRUE(settings);
-    const std::string code = settings->at("developerAccessCode").get<std::string>();
-    const std::string word = settings->at("clearDataWord").get<std::string>();
-    ASSERT_TRUE(DeveloperSettings::IsWellFormedAccessCode(code));
-    ASSERT_TRUE(DeveloperSettings::IsWellFormedClearDataWord(word));
-    auto upper = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return text;
-    };
-    const struct {
-        std::string text;
-        bool code;
-        bool word;
-    } cases[] = {
-        {code, true, false},
-        {upper(code), true, false},
-        {code.substr(0, 5), false, false},
-        {code + " ", false, false},
-        {"", false, false},
-        {word, false, true},
-        {upper(word), false, true},
-        {word.substr(1), false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(c.text), c.code) << c.text.size();
-        EXPECT_EQ(DeveloperSettings::IsClearDataWord(c.text), c.word) << c.text.size();
-    }
-    std::string lowerWord = word;
-    for (char& ch : lowerWord) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(DeveloperSettings::ClearDataWordLowerCase(), lowerWord);
-    for (const auto& entry : world.Logs()) {
-        EXPECT_EQ(entry.message.find(code), std::string::npos);
-        EXPECT_EQ(entry.message.find(lowerWord), std::string::npos);
-        EXPECT_EQ(entry.message.find(word), std::string::npos);
-    }
-}
 
 TEST(DeveloperSettingsTest, TheShapesOfTheSecretsAreChecked) {
     EXPECT_TRUE(DeveloperSettings::IsWellFormedAccessCode("abc_de"));

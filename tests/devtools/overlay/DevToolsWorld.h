@@ -32,11 +32,14 @@ public:
         LevelsRead() = false;
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
         LocalizationManager::SetCurrentLanguage(ELanguage::English);
-        ApplicationController::onLoadLevel.Add([this](const Words::LevelItemPtr& level) {
+        _launchListener = ApplicationController::onLoadLevel.Add([this](const Words::LevelItemPtr& level) {
             launched.push_back(level ? Words::LevelItemExtensions::LevelIndexString(*level) : "none");
         });
     }
-    ~DevToolsWorld() { Reset(); }
+    ~DevToolsWorld() {
+        ApplicationController::onLoadLevel.Remove(_launchListener);  // it holds this world
+        Reset();
+    }
 
     // The Simple manager with its locations read (once per world), made the one being played.
     static Words::LevelsManager& Levels() {
@@ -70,6 +73,7 @@ public:
     std::vector<std::string> launched;
 
 private:
+    decltype(ApplicationController::onLoadLevel)::Token _launchListener{};
     static bool& LevelsRead() {
         static bool read = false;
         return read;

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "foundation/BuildSettings.h"
 
 using namespace Vantor;
 using Vantor::Testing::DevToolsWorld;
@@ -67,6 +68,7 @@ TEST(DevUITest, WithoutTheMarkerTheOverlayExistsButDrawsNothing) {
 
 TEST(DevUITest, TheMarkerStartsDeveloperModeAndTheSmallButtonOpensAndClosesThePanel) {
     DevToolsWorld world;
+    BuildSettings::SetDeveloperBuildForTests(true);
     std::ofstream(DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME()).close();
     DevUI::Initialize();
     world.Step();
@@ -102,6 +104,7 @@ TEST(DevUITest, TheMarkerStartsDeveloperModeAndTheSmallButtonOpensAndClosesThePa
 
 TEST(DevUITest, DisableEndsDeveloperModeForTheRunAndTheToggleKeepsTheMarker) {
     DevToolsWorld world;
+    BuildSettings::SetDeveloperBuildForTests(true);
     world.OpenPanel(DevUI::EDevGroup::APP);
     const fs::path marker = DebugProperties::ENABLE_BY_DEFAULT_FILE_NAME();
     ASSERT_TRUE(world.TapControl("Enable by default"));
@@ -150,6 +153,7 @@ struct ActivatorFixture {
     DevUIActivator* activator = nullptr;
 
     explicit ActivatorFixture(int count) {
+        BuildSettings::SetDeveloperBuildForTests(true);  // an ordinary build counts no taps
         auto* canvas = engine::GameObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->SetActive(false);
@@ -216,6 +220,7 @@ TEST(DevUIActivatorTest, PausedGameTimeHoldsTheAttemptAndOneButtonActivatesAtOnc
 
 TEST(DevUIActivatorTest, TheOverlayCarriesFourHiddenCornerButtonsInEveryScene) {
     DevToolsWorld world;
+    BuildSettings::SetDeveloperBuildForTests(true);
     DevUI::Initialize();
     world.Step();
     auto* activator = engine::GameObject::Find("DevUIActivator")->GetComponent<DevUIActivator>();
@@ -250,6 +255,7 @@ TEST(DevUIActivatorTest, TheOverlayCarriesFourHiddenCornerButtonsInEveryScene) {
 
 TEST(DevUIKeyboardActivatorTest, OnlyTheRightCodeActivatesAndNoTypedTextIsEverLogged) {
     DevToolsWorld world;
+    BuildSettings::SetDeveloperBuildForTests(true);
     DevUI::Initialize();
     world.Step();
     auto* keyboard = engine::GameObject::Find("DevPanelUI")->GetComponent<DevUIKeyboardActivator>();

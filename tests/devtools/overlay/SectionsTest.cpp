@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "DevToolsWorld.h"
 #include "devtools/DebugLogger.h"
 #include "devtools/DebugMethodsGuiDrawer.h"
 #include "devtools/DebugProperties.h"
+#include "foundation/BuildSettings.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameStateController.h"
 #include "foundation/IVibrationWrapper.h"
@@ -14,6 +17,7 @@
 #include "foundation/VibrationManager.h"
 #include "puzzle/InventoryController.h"
 #include "puzzle/LocationItem.h"
+#include "shell/links/DynamicLinksController.h"
 
 using namespace Vantor;
 using Vantor::Testing::DevToolsWorld;
@@ -168,24 +172,38 @@ TEST(DevUISectionsTest, DeveloperSwitchesAndLogSwitchesFollowTheirToggles) {
 }
 
 TEST(DevUISectionsTest, TheLinkButtonsSendTheirQueriesAndTheClearDataWordIsNeverShown) {
-    DevToolsWorld world;
-    DevToolsWorld::Levels();
-    const auto queries = DebugMethodsGuiDrawer::DynamicLinkQueries();
-    const std::vector<std::pair<std::string, std::string>> expected = {
+    std::vector<std::pair<std::string, std::string>> expected = {
         {"Bonus", "?id=-&type=1&value=bonus_link_chest&text=BonusCoinsDescription"},
         {"Send Mail", "?type=3&value=True"},
         {"Level Complete", "?type=8&value=1"},
         {"Unlock Location", "?type=2&value=2"},
         {"Set Test Balance", "?type=5&value=LOW_COINS"},
         {"Set Beard Campaign", "?type=4&value=beard"},
-        {"Clear Data", "?type=6&value=fixtureclearsitall"},
     };
-    EXPECT_EQ(queries, expected);
+    {
+        DevToolsWorld world;  // an ordinary build knows the word by its hash only: no button can send it
+        DevToolsWorld::Levels();
+        EXPECT_EQ(DebugMethodsGuiDrawer::DynamicLinkQueries(), expected);
+        world.OpenPanel(DevUI::EDevGroup::SDKs);
+        ASSERT_TRUE(world.TapControl("Dynamic Links:"));
+        world.Step();
+        EXPECT_NE(DevUI::Instance()->Gui()->Find("Bonus"), nullptr);
+        EXPECT_EQ(DevUI::Instance()->Gui()->Find("Clear Data"), nullptr);
+    }
+    DevToolsWorld world;  // a developer build with the word in its local settings
+    BuildSettings::SetDeveloperBuildForTests(true);
+    std::ofstream(world.DataPath() / "DeveloperSettings.json") << R"({"clearDataWord": "fixtureClearsItAll"})";
+    std::ofstream(world.DataPath() / "stale.bin") << "x";
+    DevToolsWorld::Levels();
+    DynamicLinksController::Initialize();
+    expected.emplace_back("Clear Data", "?type=6&value=fixtureclearsitall");
+    EXPECT_EQ(DebugMethodsGuiDrawer::DynamicLinkQueries(), expected);
     DevGui& gui = world.OpenPanel(DevUI::EDevGroup::SDKs);
     ASSERT_TRUE(world.TapControl("Dynamic Links:"));
     world.Step();
     ASSERT_TRUE(world.TapControl("Clear Data"));
     world.Step();
+    EXPECT_FALSE(std::filesystem::exists(world.DataPath() / "stale.bin"));
     for (const auto& text : gui.Texts()) EXPECT_EQ(text.find("fixture"), std::string::npos) << text;
     for (const auto& entry : world.Logs()) EXPECT_EQ(entry.message.find("fixture"), std::string::npos);
 }

@@ -5,6 +5,9 @@
 #include "devtools/DebugLogger.h"
 #include "devtools/DevUI.h"
 #include "foundation/PlayerPrefsManager.h"
+#include "engine/ui/Button.h"
+#include "foundation/BuildSettings.h"
+#include "meta/BalanceConfigs.h"
 #include "meta/UIChestOpenScreen.h"
 #include "puzzle/LevelsManager.h"
 #include "puzzle/LocationItem.h"
@@ -30,6 +33,10 @@ protected:
     }
     static void Link(const std::string& query) { FirebaseDynamicLinksController::OnReceiveDynamicLink(query); }
     int Popups() const { return world.actions->Count(EGameAction::Popup_Enable); }
+    static int Coins() { return ApplicationController::PlayerDataManager().CoinsCount(); }
+    static bool Used(const std::string& value) {
+        return PlayerPrefsManager::GetBool(EPlayerPrefsKey::dynamicLink, value, false, false);
+    }
     void CloseChest() {
         UIChestOpenScreen::Instance()->Hide(false, true);
         world.Advance(1);
@@ -45,38 +52,66 @@ protected:
 
 }  // namespace
 
-TEST_F(DeepLinksTest, ABonusLinkOpensItsChestOncePerValue) {
-    Link("type=BONUS&value=daily_chest_1&text=hi");
+TEST_F(DeepLinksTest, ABonusLinkGrantsALinkRewardOnceAndUsesItsValueUpAtTheClaim) {
+    const int coins = Coins();
+    Link("type=1&value=bonus_link_chest&text=hi");  // the kind by its number
     world.Step(2);
-    EXPECT_EQ(UIChestOpenScreen::Instance()->Reason(), ERewardsReason::APP_BONUS_CHEST);
+    UIChestOpenScreen* popup = UIChestOpenScreen::Instance();
+    EXPECT_EQ(popup->Reason(), ERewardsReason::APP_BONUS_CHEST);
     EXPECT_EQ(Popups(), 1);
-    CloseChest();
-    Link("type=BONUS&value=daily_chest_1");
+    EXPECT_FALSE(Used("bonus_link_chest"));  // shown, not granted yet
+    Link("type=BONUS&value=bonus_link_chest");
+    world.Step(2);
+    EXPECT_EQ(Popups(), 1);  // the same value waits for this claim
+    for (int i = 0; i < 120 && !popup->_claimButton->Interactable(); ++i) world.Step();
+    world.Tap(popup->_claimButton->GetGameObject());
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_TRUE(Used("bonus_link_chest"));
+    world.Advance(3);
+    Link("type=BONUS&value=bonus_link_chest");
     world.Step(2);
     EXPECT_EQ(Popups(), 1);  // that value was answered
-    Link("type=1&value=daily_chest_2");  // the kind by its number
-    world.Step(2);
-    EXPECT_EQ(Popups(), 2);
-    EXPECT_TRUE(PlayerPrefsManager::GetBool(EPlayerPrefsKey::dynamicLink, "daily_chest_2", false, false));
-    CloseChest();
-    Link("type=BONUS&value=no_such_chest");
-    world.Step(2);
-    EXPECT_EQ(Popups(), 2);
-    EXPECT_TRUE(PlayerPrefsManager::GetBool(EPlayerPrefsKey::dynamicLink, "no_such_chest", false, false));
+    EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(DeepLinksTest, ABonusLinkRefusesPoolsNotMeantForLinksAndNeverUsesUpAValueWithoutARow) {
+    BalanceModel balance = BalanceConfigs::Instance()->Balance();
+    balance.LinkRewards.push_back("gone_chest");  // listed for links, but no row
+    BalanceConfigs::Instance()->SetBalance(balance);
+    const struct {
+        const char* value;
+        const char* log;
+    } cases[] = {
+        {"leaderboard_place_1", "OnReceiveReward -> refused: not a link reward"},  // an active row of the tables
+        {"daily_chest_1", "OnReceiveReward -> refused: not a link reward"},
+        {"no_such_chest", "OnReceiveReward -> refused: not a link reward"},
+        {"gone_chest", "OnReceiveReward -> no active reward row"},
+    };
+    const int coins = Coins();
+    for (const auto& c : cases) {
+        world.ClearLogs();
+        Link(std::string("type=BONUS&value=") + c.value);
+        world.Step(2);
+        EXPECT_EQ(Popups(), 0) << c.value;
+        EXPECT_FALSE(Used(c.value)) << c.value;
+        EXPECT_TRUE(world.HasLog(c.log)) << c.value;
+    }
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(DeepLinksTest, KindsThatAreNotMembersAreIgnored) {
     for (const char* type : {"bonus", "0", "NONE", "99", "", "BONUS "}) {
-        Link(std::string("type=") + type + "&value=daily_chest_1");
+        Link(std::string("type=") + type + "&value=bonus_link_chest");
         world.Step(2);
         EXPECT_EQ(Popups(), 0) << type;
     }
-    Link("value=daily_chest_1");
+    Link("value=bonus_link_chest");
     world.Step(2);
     EXPECT_EQ(Popups(), 0);
 }
 
 TEST_F(DeepLinksTest, CampaignAndBalanceLinksNeedAValue) {
+    BuildSettings::SetDeveloperBuildForTests(true);  // a levels balance is a developer link
     Link("type=SET_CAMPAIGN");
     Link("type=SET_BALANCE");
     EXPECT_EQ(Campaigns(), 0);
@@ -89,6 +124,7 @@ TEST_F(DeepLinksTest, CampaignAndBalanceLinksNeedAValue) {
 }
 
 TEST_F(DeepLinksTest, AnOpenLocationLinkOpensOnlyALockedLocation) {
+    BuildSettings::SetDeveloperBuildForTests(true);
     Words::LevelsManager* manager = ApplicationController::CurrentLevelsManager();
     ASSERT_NE(manager, nullptr);
     const Words::LocationItemPtr first = manager->GetLocation(1);
@@ -110,15 +146,22 @@ TEST_F(DeepLinksTest, AnOpenLocationLinkOpensOnlyALockedLocation) {
 }
 
 TEST_F(DeepLinksTest, DeveloperLinksNeverLogTheirValue) {
+    BuildSettings::SetDeveloperBuildForTests(true);
     Link("type=DEV&value=not_it");
     EXPECT_FALSE(DevUI::IsActive());
+    EXPECT_TRUE(world.HasLog("DynamicLinksController -> OnDevModeHandler -> refused: not the access code"));
     Link("type=DEV&value=LOGS_ENABLE");
     EXPECT_EQ(DebugLogger::LogLevel(), DebugLogger::ELogType::Log);
     EXPECT_EQ(DebugLogger::StackTraceLogType(), DebugLogger::EStackTraceLogType::ScriptOnly);
     EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::debug_log_level, -1), static_cast<int>(DebugLogger::ELogType::Log));
     Link("type=DEV&value=logs_write");
     EXPECT_TRUE(DebugLogger::WriteLogFile());
+    DebugLogger::SetWriteLogFile(false);
+    world.ClearLogs();
     Link("type=CLEAR_DATA&value=notTheWord");
-    EXPECT_TRUE(world.HasLog("DynamicLinksController -> OnClearDataHandler"));
-    for (const char* secret : {"not_it", "notTheWord", "nottheword"}) EXPECT_FALSE(world.HasLog(secret)) << secret;
+    Link("type=CLEAR_DATA&value=abcdefghijklmnopqr");  // of the word's shape
+    EXPECT_EQ(world.Logs().size(), 2u);
+    EXPECT_TRUE(world.HasLog("DynamicLinksController -> OnClearDataHandler -> refused: not the confirmation word"));
+    for (const char* secret : {"not_it", "notTheWord", "nottheword", "abcdefghijklmnopqr"})
+        EXPECT_FALSE(world.HasLog(secret)) << secret;
 }
