@@ -5,6 +5,7 @@
 
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
+#include "sdk/links/GameLinkFormat.h"
 #include "sdk/links/LinksService.h"
 #include "services/AnalyticsController.h"
 #include "services/FirebaseController.h"
@@ -27,6 +28,17 @@ FirebaseDynamicLinksController::QueryCollection FirebaseDynamicLinksController::
         text.remove_prefix(amp + 1);
     }
     return entries;
+}
+
+std::string FirebaseDynamicLinksController::RecordedUri(const std::string& uri) {
+    using sdk::links::GameLinkFormat;
+    const auto link = GameLinkFormat::Parse(uri);
+    if (!link) return std::string(GameLinkFormat::Prefix);
+    const std::string kind = ParseQueryString(link->query).Get(TypeKey).value_or("");
+    EFirebaseDynamicLinksType type{};
+    const bool known = EnumTable(type).ParseNameOrNumber(kind, type) && EnumTable(type).Has(type);
+    if (known && type != EFirebaseDynamicLinksType::DEV && type != EFirebaseDynamicLinksType::CLEAR_DATA) return uri;
+    return std::string(GameLinkFormat::Prefix) + "?" + TypeKey + "=" + kind;
 }
 
 void FirebaseDynamicLinksController::Initialize() {
@@ -60,7 +72,7 @@ void FirebaseDynamicLinksController::Start() {
     for (const auto& link : cached) OnReceiveDynamicLink(link);
     using Analytics::AppsFlyerAnalyticsManagerCore;
     for (const std::string& uri : AppsFlyerAnalyticsManagerCore::GetReceivedAppOpenAttribution())
-        GameLog::Log("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {0}", uri);
+        GameLog::Log("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {0}", RecordedUri(uri));
     AppsFlyerAnalyticsManagerCore::ClearReceivedAppOpenAttribution();
 }
 
@@ -73,14 +85,15 @@ void FirebaseDynamicLinksController::OnSdkLinkReceived(const sdk::links::Dynamic
 }
 
 void FirebaseDynamicLinksController::OnReceiveDynamicLink(const sdk::links::DynamicLink& link) {
-    if (EnableLogs) GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", link.absoluteUri);
+    if (EnableLogs) GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", RecordedUri(link.absoluteUri));
     if (link.absoluteUri.empty()) return;
     if (!_isInitialized) {
         EngineStatics::Register(&ResetStatics);
         _cachedLinks.push_back(link);
         return;
     }
-    Analytics::AnalyticsController::TrackOpenByDynamicLink(link.absoluteUri, static_cast<Analytics::EAnalyticsFlags>(4));
+    Analytics::AnalyticsController::TrackOpenByDynamicLink(RecordedUri(link.absoluteUri),
+                                                           static_cast<Analytics::EAnalyticsFlags>(4));
     if (link.HasQuery()) OnReceiveDynamicLink(link.query);
 }
 

@@ -41,6 +41,10 @@ public:
 
     static const std::vector<sdk::links::DynamicLink>& CachedLinks() { return _cachedLinks; }
 
+    // A link as analytics and logs may keep it: a link outside the game's link form keeps only the
+    // form's start; a DEV or CLEAR_DATA link, or one of an unknown kind, keeps only its kind.
+    static std::string RecordedUri(const std::string& uri);
+
 private:
     static void OnBackendInitialized(bool success);
     static void Start();

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <type_traits>
 #include <variant>
@@ -123,4 +125,32 @@ TEST(HeadlessRun, TheLoadingSceneLeadsToTheMenuWhoseStartUpSavesTheLanguageAndGr
     // The same version again is not recorded twice.
     EXPECT_EQ(stored["_build_versions"].find(','), std::string::npos);
     RemoveRunFolder(dir);
+}
+
+// A developer link's value never reaches the analytics records, whatever the link holds.
+TEST(HeadlessRun, TheAnalyticsRecordsOfADeveloperOrClearDataLinkHoldNoValue)
+{
+    const struct {
+        const char* link;
+        const char* value;
+    } cases[] = {
+        {"pellow://link?type=DEV&value=abc_de", "abc_de"},
+        {"pellow://link?type=CLEAR_DATA&value=abcdefghijklmnopqr", "abcdefghijklmnopqr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const auto dir = TempDir();
+        std::filesystem::remove_all(dir / "data");
+        ASSERT_EQ(RunPellow("--headless --seconds 4 --data-dir " + (dir / "data").string() + " --link '" + c.link + "'"),
+                  0);
+        std::string records;
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+            if (entry.path().extension() == ".jsonl") {
+                std::ifstream file(entry.path());
+                records.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            }
+        EXPECT_NE(records.find("OpenByDynamicLink"), std::string::npos);  // the link was handled and tracked
+        EXPECT_EQ(records.find(c.value), std::string::npos);
+        RemoveRunFolder(dir);
+    }
 }

@@ -95,13 +95,36 @@ TEST_F(LinkReceiverTest, LinksOfTheLoadingSceneAreHandledAfterTheMenuStartsInOrd
     EXPECT_TRUE(FirebaseDynamicLinksController::IsInitialized());
     EXPECT_EQ(Types(), (std::vector<std::string>{"BONUS", "SET_BALANCE"}));
     EXPECT_EQ(Tracked(), 2);
-    const auto* call = world.analytics->Last(Analytics::EAnalyticsEvent::OpenByDynamicLink);
+    auto* call = world.analytics->Last(Analytics::EAnalyticsEvent::OpenByDynamicLink);
     EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(*call, "uri")), "pellow://link?type=SET_BALANCE&value=B");
+    links->Deliver(Link("type=DEV&value=abc_de"));
+    call = world.analytics->Last(Analytics::EAnalyticsEvent::OpenByDynamicLink);
+    EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(*call, "uri")), "pellow://link?type=DEV");  // no value
 
     links->Deliver(Link("type=BONUS&value=first"));
     links->Deliver(DynamicLink{"pellow://link", ""});  // no query: tracked, nothing raised
-    EXPECT_EQ(received.size(), 2u);
-    EXPECT_EQ(Tracked(), 3);
+    EXPECT_EQ(received.size(), 3u);
+    EXPECT_EQ(Tracked(), 4);
+}
+
+TEST(LinkRecordsTest, AnalyticsAndLogsKeepNoSecretValueAndNothingOutsideTheLinkForm) {
+    const std::string longValue(65, 'a');
+    const struct {
+        std::string uri;
+        const char* recorded;
+    } cases[] = {
+        {"pellow://link?type=BONUS&value=gift1&text=hi", "pellow://link?type=BONUS&value=gift1&text=hi"},
+        {"pellow://link/?type=1&value=gift1", "pellow://link/?type=1&value=gift1"},
+        {"pellow://link?type=DEV&value=abc_de", "pellow://link?type=DEV"},
+        {"pellow://link?value=abc_de&TYPE=7", "pellow://link?type=7"},
+        {"pellow://link?type=CLEAR_DATA&value=abcdefghijklmnopqr&text=x", "pellow://link?type=CLEAR_DATA"},
+        {"pellow://link?type=6&value=abcdefghijklmnopqr", "pellow://link?type=6"},
+        {"pellow://link?type=dev&value=abc_de", "pellow://link?type=dev"},  // not a kind the game knows
+        {"pellow://link?type=BONUS&value=" + longValue, "pellow://link"},  // longer than the link form allows
+        {"https://example.com/?type=BONUS&value=abc_de", "pellow://link"},
+        {"pellow://link", "pellow://link"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirebaseDynamicLinksController::RecordedUri(c.uri), c.recorded) << c.uri;
 }
 
 TEST_F(LinkReceiverTest, ABackendThatFailsItsCheckLeavesLinksWaiting) {
