@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/RandomGenerator.h"
@@ -52,6 +53,7 @@
 #include "services/AnalyticsController.h"
 #include "services/RemoteConfigValues.h"
 #include "shell/ApplicationController.h"
+#include "shell/ScenesController.h"
 
 namespace Vantor::Words {
 
@@ -108,7 +110,10 @@ void SelectorLettersController::Awake() {
     AdsManager::onBannerShow.Add(this, &SelectorLettersController::OnChangeBannerShow);
 }
 
-void SelectorLettersController::OnDisable() { onLeftGame.Invoke(_isGame); }
+void SelectorLettersController::OnDisable() {
+    DropDrag();
+    onLeftGame.Invoke(_isGame);
+}
 
 void SelectorLettersController::OnDestroy() {
     GameEventsManager::onHappenedAction.Remove(this, &SelectorLettersController::OnGameEventActionHandler);
@@ -127,6 +132,16 @@ LetterConnectionController* SelectorLettersController::GetLetterConnectionContro
 void SelectorLettersController::SetIsPaused(bool paused) {
     _isPaused = paused;
     if (auto* line = GetLetterConnectionController()) line->SetIsPaused(paused);
+    if (paused) DropDrag();
+}
+
+void SelectorLettersController::DropDrag() {
+    if (!_dragging) return;
+    // The line drops its letters when input stops; the word they spelled is never checked.
+    _dragging = false;
+    if (_currentWord.empty()) return;
+    ResetWordState();
+    HideCurrentWordPanel();
 }
 
 bool SelectorLettersController::HaveSelectedLetters() const {
@@ -181,6 +196,7 @@ void SelectorLettersController::CheckWordSolved(const std::u32string& word, EInv
 void SelectorLettersController::OnNewLetterSelected(ILetterObject* letter) {
     if (!letter || IsAllCompleted()) return;
     GameEventsManager::LogActionHandler(EGameAction::LetterSelected);
+    _dragging = true;
     _currentWord.push_back(letter->Letter());
     UpdateCurrentWordPanel();
     HideInfoMessage();
@@ -198,12 +214,14 @@ void SelectorLettersController::OnLetterRemoved(ILetterObject* letter) {
 void SelectorLettersController::OnLineStartSelected() {
     // Letters of a drag that a pause cut off never reached a check: a new drag starts afresh.
     if (!HaveSelectedLetters()) _currentWord.clear();
+    _dragging = true;
     if (!_delayedResetWordStateCoroutine) return;
     StopDelayedResetWordState();
     HideCurrentWordPanel();
 }
 
 void SelectorLettersController::OnLineEndSelected() {
+    _dragging = false;
     if (IsPaused() || _currentWord.empty()) return;
     engine::Ref<SelectorLettersController> self = this;
     CheckNewWord(_currentLevel, _currentWord, EInventoryItem::NONE, [self] {
@@ -515,6 +533,11 @@ void SelectorLettersController::Initialize(const LevelItemPtr& level) {
     AnalyticsController::TrackLevelStart(level, kLevelStartMask);
     InitializeSelectableLetters(level);
     InitializeCells(level);
+    if (!CurrentWordsGrid()) {
+        // No grid to play on: input stays off while the menu loads.
+        SetIsPaused(true);
+        return;
+    }
     if (auto* panel = UICurrentWordController::Instance()) panel->Initialize(level);
     CalculateMinWordLength(level);
     SaveCurrentLevel(level);
@@ -557,7 +580,13 @@ void SelectorLettersController::InitializeCells(const LevelItemPtr& level) {
     InitializeWeeklyPhrases(level, LocalizationManager::CurrentLanguage());
     InitializeGrid(level, level->TableStyle);
     auto* grid = CurrentWordsGrid();
-    if (!grid) return;
+    if (!grid) {
+        // Without even a plain grid the level cannot be played.
+        engine::Debug::LogErrorFormat("SelectorLettersController -> InitializeGrid -> no grid for level '{0}'",
+                                      LevelItemExtensions::LevelIndexString(*level));
+        ScenesController::LoadMenu(true);
+        return;
+    }
     grid->GetGameObject()->SetActive(true);
     if (level->TableStyle != ELevelType::SpecialScore) grid->HideCells(engine::Vector2{0.0f, 0.0f});
     grid->SetCellsWithState(level, _wordsSessionState->CurrentWordsStates());
@@ -579,6 +608,8 @@ void SelectorLettersController::InitializeGrid(const LevelItemPtr& level, ELevel
             kept = grid;
             break;
         }
+        // A grid that could not lay the level out leaves the scene.
+        if (grid) engine::Object::Destroy(grid->GetGameObject());
         if (tableStyle == ELevelType::Plain) break;
         tableStyle = ELevelType::Plain;
     }
@@ -611,7 +642,12 @@ void SelectorLettersController::SaveCurrentLevel(const LevelItemPtr& level) {
 
 void SelectorLettersController::AnimateLettersTable(Action callback) {
     SetIsPaused(true);
-    if (auto* grid = CurrentWordsGrid()) grid->ShowCells(true, {});
+    auto* grid = CurrentWordsGrid();
+    if (!grid) {
+        if (callback) callback();
+        return;
+    }
+    grid->ShowCells(true, {});
     engine::Ref<SelectorLettersController> self = this;
     Action done = [self, callback] {
         if (self) self->SetIsPaused(false);
@@ -723,28 +759,30 @@ void SelectorLettersController::UseHint(UIHintButton* button, EInventoryItem ite
         default: break;
     }
     auto* inventory = InventoryController::Instance();
-    if (!inventory) return;
-    if (inventory->HasCount(item)) {
-        inventory->Decrement(item, 1, true);
-    } else if (!ApplicationController::PlayerDataManager().ChangeCoinsCount(-inventory->GetCoinsPrice(item), true, false,
-                                                                           ERewardsReason::GAME_HINT_USE)) {
-        return;
-    }
-    if (button) button->PlayPressEffect();
+    // An item without an action would open nothing: refused before anything is paid.
+    if (!inventory || !InventoryItemsExecutor::HasAction(item)) return;
+    const bool owned = inventory->HasCount(item);
+    const int price = inventory->GetCoinsPrice(item);
+    if (!owned && (price <= 0 || ApplicationController::PlayerDataManager().CoinsCount() < price)) return;
     SetIsPaused(true);
-    // An item without an action never calls back: the hub resumes by itself then.
-    auto finished = std::make_shared<bool>(false);
+    // The item or its price is taken only once the action has chosen what it opens: a hint that
+    // finds nothing the game mode allows costs nothing.
     engine::Ref<SelectorLettersController> self = this;
-    Action done = [self, finished, checkComplete] {
-        if (*finished || !self) return;
-        *finished = true;
+    engine::Ref<UIHintButton> pressed = button;
+    Action pay = [item, owned, price, pressed] {
+        if (!owned)
+            ApplicationController::PlayerDataManager().ChangeCoinsCount(-price, true, false,
+                                                                        ERewardsReason::GAME_HINT_USE);
+        else if (auto* items = InventoryController::Instance())
+            items->Decrement(item, 1, true);
+        if (pressed) pressed->PlayPressEffect();
+    };
+    Action done = [self, checkComplete] {
+        if (!self) return;
         self->SetIsPaused(false);
         self->SyncWithWordsGridStated(checkComplete, checkComplete);
     };
-    if (InventoryItemsExecutor::Execute(item, false, done))
-        AnalyticsController::TrackUsedHint(item, kWordsMask);
-    else
-        done();
+    if (InventoryItemsExecutor::Execute(item, false, done, pay)) AnalyticsController::TrackUsedHint(item, kWordsMask);
     // The opened letters commit with the payment, not when their animation ends.
     SaveProgress(_currentLevel);
     HideCurrentWordPanel();

@@ -78,7 +78,8 @@ public:
     // Raised at every completion check, before the all-solved test.
     engine::Event<> onCheckToCompleteLevel;
 
-    // Word input stops while paused; the connection line pauses with it.
+    // Word input stops while paused; the connection line pauses with it, and a drag in progress
+    // is dropped with its word.
     bool IsPaused() const { return _isPaused; }
     virtual void SetIsPaused(bool paused);
     // A level is in play: from set-up until the first LevelEnd.
@@ -229,6 +230,8 @@ protected:
     IGameModeController* _gameModeController = nullptr;
 
 private:
+    // Ends a drag cut off by a pause or by leaving the scene: its word is cleared unchecked.
+    void DropDrag();
     engine::Routine DelayedResetWordState(float time, Action callback);
     void StopDelayedResetWordState();
     // The hint item is vetted by the game mode.
@@ -254,6 +257,8 @@ private:
     GridsDictionary _gridsDictionary;
 
     std::vector<char32_t> _currentWord;
+    // Letters are being dragged: from a drag's first letter until the finger is lifted.
+    bool _dragging = false;
     std::unique_ptr<Words::LevelWordsStateController> _wordsSessionState;
     int _streakWords = 0;
     std::vector<std::u32string> _sortedWords;

@@ -28,16 +28,37 @@ const std::map<EInventoryItem, std::unique_ptr<IInventoryItem>>& InventoryItemsE
     return items;
 }
 
-bool InventoryItemsExecutor::Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback) {
+bool InventoryItemsExecutor::HasAction(EInventoryItem item) { return Items().count(item) > 0; }
+
+bool InventoryItemsExecutor::Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback,
+                                     std::function<void()> onActed) {
     const auto found = Items().find(item);
     if (found == Items().end()) return false;
-    const bool acted = found->second->Execute(item, [checkComplete, callback] {
+    // An action that finishes while it is still choosing waits for onActed.
+    struct Run {
+        bool choosing = true;
+        bool finishedEarly = false;
+    };
+    auto run = std::make_shared<Run>();
+    auto finish = [checkComplete, callback] {
         if (SelectorLettersController* hub = SelectorLettersController::Instance())
             hub->SyncWithWordsGridStated(checkComplete, checkComplete);
         if (callback) callback();
+    };
+    const bool acted = found->second->Execute(item, [run, finish] {
+        if (run->choosing)
+            run->finishedEarly = true;
+        else
+            finish();
     });
-    if (!acted && callback) callback();
-    return acted;
+    run->choosing = false;
+    if (!acted) {
+        if (callback) callback();
+        return false;
+    }
+    if (onActed) onActed();
+    if (run->finishedEarly) finish();
+    return true;
 }
 
 }  // namespace Vantor::Words

@@ -11,9 +11,12 @@ namespace Vantor::Words {
 class InventoryItemsExecutor {
 public:
     // False for an item without an action (no callback) or when the action refuses (callback at
-    // once). Once the action finishes, the hub agrees with its grid (saving and checking
-    // completion with checkComplete), then the callback runs.
-    static bool Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback);
+    // once). When the action has chosen what it opens, `onActed` runs, always before the callback.
+    // Once the action finishes, the hub agrees with its grid (saving and checking completion with
+    // checkComplete), then the callback runs.
+    static bool Execute(EInventoryItem item, bool checkComplete, std::function<void()> callback,
+                        std::function<void()> onActed = {});
+    static bool HasAction(EInventoryItem item);
 
 private:
     static const std::map<EInventoryItem, std::unique_ptr<IInventoryItem>>& Items();

@@ -45,6 +45,7 @@ public:
 
     ELevelType style = ELevelType::Plain;
     bool layoutFails = false;
+    bool refusesWords = false;  // SetWordInCells answers false
     int openFrames = 1;
     std::vector<Crossing> crossings;  // (word, index) shares the cell of (other word, index)
     std::map<std::u32string, EWordDirection> directions;
@@ -95,7 +96,7 @@ public:
     }
     bool SetWordInCells(const std::u32string& word, EInventoryItem item, CellsCallback callback) override {
         const Cells* cells = GetLetterCells(word);
-        if (!cells) return false;
+        if (!cells || refusesWords) return false;
         wordsSet.push_back(word);
         wordItems.push_back(item);
         for (UILetterCell* cell : *cells) cell->SetIsOpened(true);

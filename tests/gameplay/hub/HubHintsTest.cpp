@@ -124,11 +124,65 @@ TEST_F(HubHintsTest, FirstNextLetterHintShowsTheTutorialFirst) {
     EXPECT_EQ(Opened(U"CAT"), 1) << "the hint runs when the tutorial closes";
 }
 
-TEST_F(HubHintsTest, ItemWithoutAnActionStillResumesInput) {
-    Play(MakeLevel({U"CAT", U"DOG"}));
-    SetCount(EInventoryItem::LETTER_SELECT, 1);
-    hub->UseHint(nullptr, EInventoryItem::LETTER_SELECT, true);
-    EXPECT_FALSE(hub->IsPaused());
+TEST_F(HubHintsTest, AHintThatFindsNothingToOpenCostsNothing) {
+    TutorialData::FinishTutorialStep(ETutorialStep::FirstHint);
+    FakeGrid* grid = Play(MakeLevel({U"CAT", U"DOG"}));
+    // A mode that refuses every word and letter to hints; the select items have no hint action.
+    RefusingMode mode;
+    mode.refusedWords = {U"CAT", U"DOG"};
+    for (const auto& word : mode.refusedWords)
+        for (int k = 0; k < 3; ++k) mode.refusedLetters.emplace_back(word, k);
+    hub->SetGameModeController(&mode);
+    auto& wallet = ApplicationController::PlayerDataManager();
+    const EInventoryItem items[] = {EInventoryItem::LETTER_NEXT,      EInventoryItem::LETTER_NEXT_ALL_CELLS,
+                                    EInventoryItem::LETTER_RANDOM,    EInventoryItem::LETTER_RANDOM_ALL_CELLS,
+                                    EInventoryItem::LETTERS_OF_WORDS, EInventoryItem::WORD_NEXT,
+                                    EInventoryItem::WORD_RANDOM,      EInventoryItem::LETTER_SELECT,
+                                    EInventoryItem::WORD_SELECT};
+    for (EInventoryItem item : items) {
+        for (bool owned : {true, false}) {
+            const std::string row = ToString(item) + (owned ? " owned" : " for coins");
+            wallet.SetCoinsCount(1000);
+            SetCount(item, owned ? 1 : 0);
+            actions.Clear();
+            hub->OnGetHintClick(nullptr, item, true);
+            world.Step(3);
+            EXPECT_EQ(wallet.CoinsCount(), 1000) << row;
+            EXPECT_EQ(Inventory().GetCount(item), owned ? 1 : 0) << row;
+            EXPECT_FALSE(hub->IsPaused()) << row;
+            EXPECT_EQ(actions.Count(EGameAction::SpendCoins), 0) << row;
+            EXPECT_EQ(Opened(U"CAT") + Opened(U"DOG"), 0) << row;
+            for (const auto& [word, cells] : grid->CurrentWords())
+                for (UILetterCell* cell : cells) EXPECT_FALSE(cell->IsOpened()) << row;
+            EXPECT_EQ(analytics.Last(EAnalyticsEvent::UsedHint), nullptr) << row;
+        }
+    }
+
+    // The same hints pay once the mode lets a word through.
+    mode.refusedWords = {U"CAT"};
+    wallet.SetCoinsCount(1000);
+    SetCount(EInventoryItem::WORD_RANDOM, 0);
+    hub->OnGetHintClick(nullptr, EInventoryItem::WORD_RANDOM, true);
+    EXPECT_EQ(wallet.CoinsCount(), 1000 - Inventory().GetCoinsPrice(EInventoryItem::WORD_RANDOM));
+    world.Step(3);
+    EXPECT_TRUE(hub->IsWordCompleted(U"DOG"));
+}
+
+TEST_F(HubHintsTest, AHintThatEndsTheLevelAtOnceIsPaidBeforeTheLevelEnds) {
+    TutorialData::FinishTutorialStep(ETutorialStep::FirstHint);
+    openFrames = 0;  // the grid opens cells at once: the hint finishes while it is choosing
+    Play(MakeLevel({U"CAT"}));
+    ApplicationController::PlayerDataManager().SetCoinsCount(1000);
+    SetCount(EInventoryItem::WORD_NEXT, 0);
+    actions.Clear();
+    hub->OnGetHintClick(nullptr, EInventoryItem::WORD_NEXT, true);
+    const auto published = actions.Actions();
+    const auto spent = std::find(published.begin(), published.end(), EGameAction::SpendCoins);
+    const auto checked = std::find(published.begin(), published.end(), EGameAction::Game_CheckToCompleteLevel);
+    ASSERT_NE(spent, published.end());
+    ASSERT_NE(checked, published.end());
+    EXPECT_LT(spent, checked);
+    EXPECT_FALSE(hub->IsGame()) << "the classic mode ended the level";
 }
 
 TEST_F(HubHintsTest, WordSelectSolvesTheWordWithMoreClosedCells) {

@@ -11,6 +11,9 @@
 #include "gameplay/wheel/UIFlyingLettersController.h"
 #include "puzzle/modes/SpecialItemsGameModeController.h"
 #include "services/AdsManager.h"
+#include "shell/ScenesController.h"
+#include "foundation/GameConstants.h"
+#include "engine/core/SceneManager.h"
 
 namespace Vantor::Words::testing {
 namespace {
@@ -143,6 +146,9 @@ TEST_F(HubSetupTest, GridFallsBackToPlain) {
     const auto cross = MakeLevel({U"CAT", U"DOG"}, ELevelType::Cross);
     Play(cross);
     EXPECT_EQ(hub->GetTableStyle(), ELevelType::Plain);
+    world.Step();
+    // The crossword that failed its layout has left the scene; only the plain grid is there.
+    EXPECT_EQ(hub->RootWordsGrid()->GetGameObject()->GetComponentsInChildren<FakeGrid>().size(), 1u);
     EXPECT_EQ(cross->TableStyle, ELevelType::Cross);
     EXPECT_EQ(hub->GameModeController(), ClassicGameModeController::Instance());
 
@@ -151,6 +157,23 @@ TEST_F(HubSetupTest, GridFallsBackToPlain) {
     hub->SetGridsDictionary({{ELevelType::Plain, GridPath(ELevelType::Plain)}});
     Play(MakeLevel({U"CAT", U"DOG"}, ELevelType::SpecialFood));
     EXPECT_EQ(hub->GetTableStyle(), ELevelType::Plain);
+}
+
+TEST_F(HubSetupTest, WithoutAPlainGridTheLevelIsLeftForTheMenu) {
+    for (EScene scene : {EScene::EMPTY, EScene::MENU})
+        engine::SceneManager::Register(ScenesController::GetSceneName(scene), static_cast<int>(scene),
+                                       [](engine::Scene) {});
+    hub->SetGridsDictionary({{ELevelType::Cross, GridPath(ELevelType::Cross, true)}});
+    const auto level = MakeLevel({U"CAT", U"DOG"}, ELevelType::Cross);
+    Play(level);
+    EXPECT_EQ(hub->CurrentWordsGrid(), nullptr);
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 1);
+    EXPECT_FALSE(hub->IsGame());
+    EXPECT_TRUE(hub->IsPaused()) << "no word can be typed on the way out";
+    Type(U"CAT");
+    EXPECT_FALSE(hub->IsWordCompleted(U"CAT"));
+    world.Step(6);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), GameConstants::Scene_Menu);
 }
 
 TEST_F(HubSetupTest, CellsHideBeforeTheAppearExceptOnScoreGrids) {

@@ -1,6 +1,7 @@
 // The word input, the word check and the level end of the level-play hub.
 #include "HubFixtures.h"
 
+#include "engine/core/Engine.h"
 #include "foundation/GameEventsManager.h"
 #include "puzzle/ExtraWordsManager.h"
 #include "services/EAnalyticsEvent.h"
@@ -104,6 +105,76 @@ TEST_F(HubTest, ANewWordIsSavedAtOnceAndTheCompletionCheckWaitsForItsCells) {
     hub->LevelEnd(false);  // a second end does nothing
     EXPECT_EQ(ends, std::vector<bool>{true});
     EXPECT_EQ(grid->hideSweeps, 1);
+}
+
+TEST_F(HubTest, AWordTheGridCannotSetIsStillSavedAndChecked) {
+    FakeGrid* grid = Play(MakeLevel({U"CAT", U"ACT"}));
+    grid->refusesWords = true;
+    int checks = 0;
+    hub->onCheckToCompleteLevel.Add([&] { ++checks; });
+    Type(U"CAT");
+    EXPECT_TRUE(hub->IsWordCompleted(U"CAT"));
+    EXPECT_TRUE(grid->wordsSet.empty());
+    EXPECT_EQ(checks, 1) << "the check runs at once when the grid sets nothing";
+    EXPECT_NE(PlayerPrefsManager::GetString(EPlayerPrefsKey::last_saved_level_state, "", true).find("CAT"),
+              std::string::npos);
+    world.Step(3);
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(HubTest, ADragCutOffByAPauseOrALeaveIsNeverChecked) {
+    using Pause = std::function<void(SelectorLettersController&)>;
+    const std::vector<std::pair<const char*, Pause>> cuts = {
+        {"shuffle",
+         [](SelectorLettersController&) {
+             GameEventsManager::LogActionHandler(EGameAction::Shuffle_Start);
+             GameEventsManager::LogActionHandler(EGameAction::Shuffle_Finish);
+         }},
+        {"hint",
+         [](SelectorLettersController& h) {
+             h.SetIsPaused(true);
+             h.SetIsPaused(false);
+         }},
+        {"scene left",
+         [](SelectorLettersController& h) {
+             h.GetGameObject()->SetActive(false);
+             h.GetGameObject()->SetActive(true);
+         }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        Reopen();
+        Play(MakeLevel({U"CAT", U"TAC"}));
+        actions.Clear();
+        std::vector<std::unique_ptr<FakeLetter>> letters;
+        line->onLineStartSelected.Invoke();
+        for (char32_t c : std::u32string(U"CAT")) {
+            letters.push_back(std::make_unique<FakeLetter>(c));
+            line->onNewLetterSelected.Invoke(letters.back().get());
+        }
+        ASSERT_TRUE(panel->visible);
+        cut(*hub);
+        EXPECT_TRUE(hub->CurrentWord().empty()) << name;
+        EXPECT_FALSE(panel->visible) << name;
+        // The application goes to the background and comes back: the line reports an end.
+        engine::Engine::SendApplicationPause(true);
+        engine::Engine::SendApplicationPause(false);
+        world.Step(3);
+        EXPECT_FALSE(hub->IsWordCompleted(U"CAT")) << name;
+        EXPECT_EQ(actions.Count(EGameAction::Word), 0) << name;
+    }
+
+    // A drag still in progress when the application pauses is checked as if released.
+    Reopen();
+    Play(MakeLevel({U"CAT", U"TAC"}));
+    std::vector<std::unique_ptr<FakeLetter>> letters;
+    line->onLineStartSelected.Invoke();
+    for (char32_t c : std::u32string(U"CAT")) {
+        letters.push_back(std::make_unique<FakeLetter>(c));
+        line->onNewLetterSelected.Invoke(letters.back().get());
+    }
+    engine::Engine::SendApplicationPause(true);
+    world.Step(3);
+    EXPECT_TRUE(hub->IsWordCompleted(U"CAT"));
 }
 
 TEST_F(HubTest, StreakSoundsAndComboFollowTypedWords) {
