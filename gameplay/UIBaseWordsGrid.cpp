@@ -309,8 +309,11 @@ bool UIBaseWordsGrid::ActivateSpecialCell(ECellItemId specialItemId, const std::
 
 bool UIBaseWordsGrid::ActivateSpecialCell(ECellItemId specialItemId, UILetterCell* cell, SpecialCellCallback callback) {
     if (!cell) return false;
+    // True only when an item now sits on the cell (a kind without a template places none).
+    const BaseLetterCellItem* before = GetSpecialItem(cell);
     SetSpecialCell(specialItemId, cell, std::move(callback));
-    return true;
+    const BaseLetterCellItem* placed = GetSpecialItem(cell);
+    return placed && placed != before;
 }
 
 void UIBaseWordsGrid::SetSpecialCell(ECellItemId specialItemId, UILetterCell* cell, SpecialCellCallback callback) {

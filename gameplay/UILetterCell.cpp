@@ -313,7 +313,8 @@ void UILetterCell::DeactivateBoosterSelector(bool animated) {
 void UILetterCell::OnSweetLetterButtonClick() {
     if (auto fingerCallback = _clickSweetCallback) fingerCallback(_tutorialFingerController.Get(), true);
     HideTutorFinger(true);
-    if (!_currentLetter) return;
+    // Only an open weekly letter that was neither skipped nor collected yet is collected, once.
+    if (!_currentLetter || !_isOpened || !IsFreshWeeklyLetter()) return;
     GameEventsManager::LogActionHandler(EGameAction::WeeklyPhrase_LetterCollect);
     SetLetterChar(*_currentLetter, false);
     GridLinks::AddCompleteLetter(*_currentLetter);

@@ -71,9 +71,9 @@ void BaseBoosterWordEffect::Play(const std::vector<UILetterCell*>& cells, engine
         _planeSequence.Insert((1 - kFadePart) * time, engine::UITweens::Fade(canvas, 0, kFadePart * time));
     }
 
+    // The cells still ahead of the plane, the first one as the current target.
+    auto ahead = std::make_shared<std::deque<engine::Ref<UILetterCell>>>(cells.begin(), cells.end());
     if (cellCallback) {
-        // The cells still ahead of the plane, the first one as the current target.
-        auto ahead = std::make_shared<std::deque<engine::Ref<UILetterCell>>>(cells.begin(), cells.end());
         _planeSequence.OnUpdate([self, space, ahead, direction, cellWidth, cellCallback] {
             while (self && !ahead->empty()) {
                 UILetterCell* target = ahead->front().Get();
@@ -89,7 +89,17 @@ void BaseBoosterWordEffect::Play(const std::vector<UILetterCell*>& cells, engine
             }
         });
     }
-    _planeSequence.OnComplete([finishCallback = std::move(finishCallback)] {
+    // Cells the plane has not reached when its flight ends or is stopped open then.
+    auto openAhead = [ahead, cellCallback] {
+        while (!ahead->empty()) {
+            UILetterCell* target = ahead->front().Get();
+            ahead->pop_front();
+            if (target && cellCallback) cellCallback(target);
+        }
+    };
+    _planeSequence.OnKill(openAhead);
+    _planeSequence.OnComplete([openAhead, finishCallback = std::move(finishCallback)] {
+        openAhead();
         if (finishCallback) finishCallback();
     });
 }
@@ -110,6 +120,10 @@ void BaseBoosterWordEffect::Setup(engine::GameObject* root, engine::RectTransfor
     _particleSystems.assign(trailParticles.begin(), trailParticles.end());
 }
 
-void BaseBoosterWordEffect::OnDestroy() { UI::SequenceExtensions::SafeKill(_planeSequence); }
+void BaseBoosterWordEffect::OnDestroy() {
+    // The scene is going: nothing is opened any more.
+    if (UI::SequenceExtensions::IfSafeActive(_planeSequence)) _planeSequence.OnKill(nullptr);
+    UI::SequenceExtensions::SafeKill(_planeSequence);
+}
 
 }  // namespace Vantor::Words

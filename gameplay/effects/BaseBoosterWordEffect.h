@@ -31,7 +31,8 @@ public:
     virtual Path SetDirection(const std::vector<UILetterCell*>& cells, engine::Transform* rootTransform,
                               EWordDirection direction);
     // Flies in `time`, fading in over its first 15 % and out over its last; `cellCallback(cell)`
-    // once for each cell, in list order, when the plane comes within a cell width of it.
+    // once for each cell, in list order, when the plane comes within a cell width of it; cells it
+    // has not reached when the flight ends or is stopped get theirs then.
     virtual void Play(const std::vector<UILetterCell*>& cells, engine::Transform* rootTransform,
                       EWordDirection direction, float time, CellCallback cellCallback, Callback finishCallback);
 

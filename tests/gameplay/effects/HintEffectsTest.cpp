@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,39 @@ TEST_F(HintEffectsTest, AStarredLetterGetsNoCallbackAndThePooledPlanePointsDownF
         world.Advance(1.05);
     }
     EXPECT_EQ(opened, U"ABDXYZ");
+}
+
+TEST_F(HintEffectsTest, CellsThePlaneHasNotReachedOpenWhenItsFlightEndsOrStops) {
+    // The grid moved a cell out of the plane's way: it opens when the flight ends, before the end.
+    const auto word = Cells(3, {0, 0}, {100, 0});
+    std::vector<std::string> events;
+    ASSERT_TRUE(words->Play(word, U"CAT", EWordDirection::Horizontal, EInventoryItem::WORD_NEXT,
+                            [&](UILetterCell* cell, char32_t) {
+                                events.push_back("cell " + std::to_string(std::find(word.begin(), word.end(), cell) -
+                                                                          word.begin()));
+                            },
+                            [&] { events.push_back("end"); }));
+    world.Advance(0.2);
+    word[2]->GetGameObject()->GetRectTransform()->SetAnchoredPosition({5000, 0});
+    world.Advance(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"cell 0", "cell 1", "cell 2", "end"}));
+
+    // A flight stopped half-way (the same plane sent along another word) opens what it left.
+    const auto first = Cells(4, {0, 200}, {100, 0});
+    const auto second = Cells(2, {0, -200}, {100, 0});
+    std::vector<UILetterCell*> opened;
+    const auto record = [&](UILetterCell* cell) { opened.push_back(cell); };
+    ASSERT_TRUE(words->Play(first, U"WORD", EWordDirection::Horizontal, EInventoryItem::WORD_NEXT,
+                            [&](UILetterCell* cell, char32_t) { record(cell); }, nullptr));
+    BaseBoosterWordEffect* plane = FlyingPlane(words->RootRectTransform());
+    ASSERT_NE(plane, nullptr);
+    world.Advance(0.1);
+    ASSERT_LT(opened.size(), first.size());
+    plane->Play(second, words->RootRectTransform(), EWordDirection::Horizontal, 1, record, nullptr);
+    EXPECT_EQ(opened, first);
+    world.Advance(1.05);
+    ASSERT_EQ(opened.size(), first.size() + second.size());
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), opened.begin() + static_cast<long>(first.size())));
 }
 
 TEST_F(HintEffectsTest, AnItemWithoutAnEffectPlaysNothing) {

@@ -160,7 +160,10 @@ protected:
         GridLinks::isLetterCell = [](const std::u32string& word, int index) { return word == U"DOG" && index == 1; };
         GridLinks::letterRecord = [this] { return record; };
         GridLinks::setLetterCellOpen = [this] { record->Open = true; };
-        GridLinks::addCompleteLetter = [this](char32_t letter) { collected.push_back(letter); };
+        GridLinks::addCompleteLetter = [this](char32_t letter) {
+            collected.push_back(letter);
+            record->Collect = true;  // as the weekly phrases mark their record
+        };
     }
     GridLinks::Record record = std::make_shared<WeeklyPhraseLetterCell>();
     std::u32string collected;
@@ -198,6 +201,37 @@ TEST_F(WeeklyLetterTest, TheWeeklyLetterFlashesAsASpriteOnItsFirstOpeningAndATap
     EXPECT_TRUE(cell->GetParts().letterText->GetGameObject()->ActiveSelf());
     EXPECT_EQ(LetterText(cell), "O");
     EXPECT_FALSE(cell->GetParts().button->Enabled());
+}
+
+TEST_F(WeeklyLetterTest, OnlyAnOpenLetterNeitherSkippedNorCollectedIsCollectedAndOnlyOnce) {
+    TutorialData::FinishTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter);
+    TutorialData::FinishTutorialStep(ETutorialStep::WeeklyPhrases_First_Letter_Cell_Click);
+    struct Case {
+        const char* name;
+        bool collectedBefore, skipped, open;
+        int collects;
+    };
+    const Case cases[] = {
+        {"fresh open letter", false, false, true, 1},
+        {"collected on an earlier visit", true, false, true, 0},
+        {"skipped", false, true, true, 0},
+        {"still closed", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        record = std::make_shared<WeeklyPhraseLetterCell>();
+        record->Open = c.collectedBefore;
+        record->Collect = c.collectedBefore;
+        record->Skipped = c.skipped;
+        collected.clear();
+        auto* grid = Start(Plain(), MakeLevel({U"CAT", U"DOG"}));
+        UILetterCell* cell = grid->GetLetterCell(U"DOG", 1);
+        if (c.open) grid->OpenLetterCell(U"DOG", 1, EInventoryItem::NONE, false, false, nullptr);
+        auto& actions = world.Recorder<Vantor::Testing::GameActionsRecorder>();
+        actions.Clear();
+        for (int tap = 0; tap < 2; ++tap) cell->OnCellButtonClick();
+        EXPECT_EQ(actions.Count(EGameAction::WeeklyPhrase_LetterCollect), c.collects) << c.name;
+        EXPECT_EQ(static_cast<int>(collected.size()), c.collects) << c.name;
+    }
 }
 
 TEST_F(WeeklyLetterTest, AnAlreadyOpenRecordPopsTheLetterAsUsual) {

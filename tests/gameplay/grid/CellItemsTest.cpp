@@ -74,11 +74,11 @@ TEST_F(CellItemsTest, AtLevelEndEveryPlacedItemGoesBackDeactivated) {
     EXPECT_EQ(grid->GetSpecialItem(grid->GetLetterCell(U"CAT", 0)), nullptr);
 }
 
-TEST_F(CellItemsTest, AKindWithoutATemplatePlacesNothingButTheCellStillCounts) {
+TEST_F(CellItemsTest, AKindWithoutATemplatePlacesNothingAndIsRefused) {
     auto* grid = Plain();
     grid->SetTemplates(UILetterCellPrefab::BuildCell(grid->GetTransform()), nullptr, {}, nullptr);
     Start(grid, MakeLevel({U"CAT", U"DOG"}));
-    EXPECT_TRUE(grid->ActivateSpecialCell(ECellItemId::BUMBLEBEE, U"CAT", 0, nullptr));
+    EXPECT_FALSE(grid->ActivateSpecialCell(ECellItemId::BUMBLEBEE, U"CAT", 0, nullptr));
     EXPECT_EQ(grid->GetSpecialItem(grid->GetLetterCell(U"CAT", 0)), nullptr);
     EXPECT_FALSE(grid->GetLetterCell(U"CAT", 0)->IsSpecial());
     EXPECT_EQ(grid->GetSpecialItem(ECellItemId::FOOD, canvas), nullptr);
