@@ -1,31 +1,45 @@
 #include "services/RemoteConfigValues.h"
 
+#include "engine/core/Debug.h"
 #include "services/RemoteConfigController.h"
 
 namespace Vantor::RemoteConfigs {
+
+namespace {
+
+// Coins paid or asked for are never negative: a value below 0 counts as 0.
+int NotBelowZero(ERemoteConfigKey key) {
+    const int value = RemoteConfigController::GetValue<int>(key, 0);
+    if (value >= 0) return value;
+    engine::Debug::LogWarningFormat("RemoteConfigValues -> {0} -> value = '{1}' is below 0, 0 is used", ToString(key),
+                                    value);
+    return 0;
+}
+
+}  // namespace
 
 int RemoteConfigValues::ads_interstitial_distance_levels() {
     return RemoteConfigController::GetValue<int>(ERemoteConfigKey::ads_interstitial_distance_levels, 0);
 }
 
 int RemoteConfigValues::start_coins_count() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::start_coins_count, 0);
+    return NotBelowZero(ERemoteConfigKey::start_coins_count);
 }
 
 int RemoteConfigValues::coins_for_fb_login() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_fb_login, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_fb_login);
 }
 
 int RemoteConfigValues::coins_for_fb_like_page() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_fb_like_page, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_fb_like_page);
 }
 
 int RemoteConfigValues::coins_for_splash_word() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_splash_word, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_splash_word);
 }
 
 int RemoteConfigValues::coins_for_solve_word() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_solve_word, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_solve_word);
 }
 
 std::string RemoteConfigValues::ads_double_coins_min_level() {
@@ -61,7 +75,7 @@ std::string RemoteConfigValues::inventory_items() {
 }
 
 int RemoteConfigValues::coins_for_share_screen() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_share_screen, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_share_screen);
 }
 
 int RemoteConfigValues::finish_continue_button_delay() {
@@ -105,7 +119,7 @@ std::string RemoteConfigValues::daily_reward_min_level() {
 }
 
 int RemoteConfigValues::special_levels_live_coin_price() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::special_levels_live_coin_price, 0);
+    return NotBelowZero(ERemoteConfigKey::special_levels_live_coin_price);
 }
 
 int RemoteConfigValues::special_levels_live_timeout() {
@@ -129,7 +143,7 @@ int RemoteConfigValues::special_offer_disable_banner_levels_completed_number_for
 }
 
 int RemoteConfigValues::coins_for_game_ads() {
-    return RemoteConfigController::GetValue<int>(ERemoteConfigKey::coins_for_game_ads, 0);
+    return NotBelowZero(ERemoteConfigKey::coins_for_game_ads);
 }
 
 std::string RemoteConfigValues::weekly_phrases_min_level() {

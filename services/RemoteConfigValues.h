@@ -1,7 +1,9 @@
 #pragma once
 // Typed reads of the remote configuration values; each reads the current text again, so a value
 // received later is seen by the next read. The code default is the type's zero; the packed
-// "Configs/RemoteConfig" asset holds the working defaults.
+// "Configs/RemoteConfig" asset holds the working defaults. Coins given or asked for (the start
+// coins, the coin rewards, the price of a life) never read below 0: a lower value is logged and
+// read as 0.
 #include <string>
 
 namespace Vantor::RemoteConfigs {

@@ -142,11 +142,13 @@ void ScreenSharingUI::OnBeforeShow() {
     if (_rawImage) _rawImage->SetTexture(_renderTexture);
     if (_aspectRatioFitter && _renderTexture)
         _aspectRatioFitter->SetAspectRatio(static_cast<float>(_renderTexture->Width()) / _renderTexture->Height());
+    // Coins are promised only when a share now would earn some.
+    const int coins = RemoteConfigs::RemoteConfigValues::coins_for_share_screen();
     if (_descriptionText)
-        _descriptionText->SetText(
-            CanReward() ? fmt::format(fmt::runtime(PopupWidgets::Term("SharingScreenWithCoinsDescription")),
-                                      RemoteConfigs::RemoteConfigValues::coins_for_share_screen())
-                        : PopupWidgets::Term("SharingScreenDescription"));
+        _descriptionText->SetText(CanReward() && coins > 0
+                                      ? fmt::format(fmt::runtime(PopupWidgets::Term("SharingScreenWithCoinsDescription")),
+                                                    coins)
+                                      : PopupWidgets::Term("SharingScreenDescription"));
     TapFeedback::PlaySound(ESound::popup_appear);
     _shared = false;
     _sharedForReward = false;
@@ -194,8 +196,9 @@ void ScreenSharingUI::OnBeforeHide() {
 }
 
 void ScreenSharingUI::AddCoins() {
-    ApplicationController::PlayerDataManager().ChangeCoinsCount(
-        RemoteConfigs::RemoteConfigValues::coins_for_share_screen(), true, false, ERewardsReason::GAME_SCREEN_SHARING);
+    if (!ApplicationController::PlayerDataManager().ChangeCoinsCount(
+            RemoteConfigs::RemoteConfigValues::coins_for_share_screen(), true, false, ERewardsReason::GAME_SCREEN_SHARING))
+        return;
     if (EffectsManager* effects = EffectsManager::Instance()) effects->Play(EEffect::COINS_2, nullptr);
 }
 

@@ -10,6 +10,8 @@
 namespace Vantor::Words {
 
 bool UIRateUsScreen::CheckShow() {
+    // A player who rated is never asked again.
+    if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::rate_us_rated)) return false;
     if (!PlayerPrefsManager::GetBool(EPlayerPrefsKey::rate_us_unlock)) return false;
     if (!PlayerPrefsManager::GetBool(EPlayerPrefsKey::rate_us_request_show)) return true;
     return PlayerPrefsManager::GetInt(EPlayerPrefsKey::rate_us_levels_completed) >=

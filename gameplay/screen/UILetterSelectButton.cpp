@@ -17,6 +17,8 @@ void UILetterSelectButton::OnButtonClick() {
 }
 
 bool UILetterSelectButton::CanButtonClick(EInventoryItem item) {
+    // Not usable in this level: an owned item is kept for another.
+    if (_hintState == EHintState::CANNOT_USE) return false;
     InventoryController* inventory = InventoryController::Instance();
     if (inventory && inventory->HasCount(item)) return true;
     switch (_hintState) {

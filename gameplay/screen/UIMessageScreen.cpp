@@ -10,12 +10,20 @@ void UIMessageScreen::Show(const std::string& text, bool animated, bool force) {
         return;
     }
     if (_messageText) _messageText->SetText(text);
+    const bool showing = ScreenState() == UI::EScreenState::OPEN || ScreenState() == UI::EScreenState::OPENING;
     Show(animated, force);
+    // A text shown again on the open popup gets its full time too.
+    if (showing) RestartWait();
 }
 
 void UIMessageScreen::OnBeforeShow() {
     UI::IResourcesPopupScreen<UIMessageScreen>::OnBeforeShow();
-    // Each show closes the popup after its own wait; an earlier wait is left running.
+    RestartWait();
+}
+
+void UIMessageScreen::RestartWait() {
+    // Only the latest show's wait closes the popup.
+    if (_showMessageCoroutine) CoroutineExecutor::Stop(_showMessageCoroutine);
     _showMessageCoroutine = CoroutineExecutor::LocalExecute(ShowMessage(this, _time), GetGameObject());
 }
 

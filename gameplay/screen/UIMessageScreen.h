@@ -7,7 +7,7 @@
 
 namespace Vantor::Words {
 
-// A popup that shows a text and closes itself a fixed time after it starts opening.
+// A popup that shows a text and closes itself a fixed time after its latest show.
 class UIMessageScreen : public UI::IResourcesPopupScreen<UIMessageScreen> {
 public:
     // On the scene's wrapper: loads the popup and forwards the call.
@@ -21,6 +21,7 @@ protected:
     void OnBeforeShow() override;
 
 private:
+    void RestartWait();
     static engine::Routine ShowMessage(engine::Ref<UIMessageScreen> self, float time);
 
     engine::Ref<engine::Text> _messageText;

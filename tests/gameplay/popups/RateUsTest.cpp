@@ -74,6 +74,12 @@ TEST_F(RateUsTest, StarsLightUpToTheTappedOneAndAcceptingEndsTheOffer) {
     ASSERT_NE(analytics.Last(Analytics::EAnalyticsEvent::RateUsClick), nullptr);
     world.Advance(0.5);
     EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSE);
+    // Once rated it is never offered again, whatever the counts say.
+    SetRemote(RemoteConfigs::ERemoteConfigKey::rate_us_levels_distance, "0");
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::rate_us_unlock, true);
+    EXPECT_FALSE(UIRateUsScreen::CheckShow());
+    PlayerPrefsManager::SetBool(EPlayerPrefsKey::rate_us_request_show, false);
+    EXPECT_FALSE(UIRateUsScreen::CheckShow());
 
     // From the next start on nothing is counted any more.
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::rate_us_unlock, true);

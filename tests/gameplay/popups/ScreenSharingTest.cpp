@@ -119,6 +119,16 @@ TEST_F(ScreenSharingTest, ASharedPictureIsRewardedOnceADayWhenThePopupCloses) {
     EXPECT_TRUE(ScreenSharingUI::CanReward());
 }
 
+TEST_F(ScreenSharingTest, ANegativeRemoteRewardNeitherTakesCoinsNorPromisesThem) {
+    SetRemote(RemoteConfigs::ERemoteConfigKey::coins_for_share_screen, "-30");
+    ScreenSharingUI* popup = Open();
+    EXPECT_EQ(Description(popup), LocalizationManager::GetLocalization("SharingScreenDescription"));
+    Tap(ShareButton(popup));
+    world.Advance(1.2);
+    Close(popup);
+    EXPECT_EQ(Wallet().CoinsCount(), 100);
+}
+
 TEST_F(ScreenSharingTest, ClosingRightAfterTheSharePaysNothingAndTheDayStartsAgain) {
     ScreenSharingUI* popup = Open();
     Tap(ShareButton(popup));

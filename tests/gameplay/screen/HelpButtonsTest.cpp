@@ -214,18 +214,29 @@ TEST_F(HelpButtonsTest, ALockedItemNamesTheLevelsToGo) {
 }
 
 TEST_F(HelpButtonsTest, WordButtonsOutsideSimpleAndFreeLocationsStayLockedAndSilent) {
+    OpenLevel("1_6");
+    SetCoins(1000);
+    const auto elsewhere = std::make_shared<LevelItem>();  // a level of no location
+    auto check = [&](UIHintButton* button, const ButtonParts& parts, const char* name) {
+        button->UpdateState(elsewhere);
+        EXPECT_EQ(button->HintState(), S::CANNOT_USE) << name;
+        EXPECT_EQ(parts.Visible(), "locked") << name;
+        world.Tap(button->GetGameObject());
+        EXPECT_TRUE(hintClicks.empty()) << name;
+        EXPECT_EQ(shopOpens, 0) << name;
+        EXPECT_EQ(actions.Count(EGameAction::LetterSelectEnable), 0) << name;
+        EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 1000) << name;
+        button->UpdateState(manager->CurrentLevel);
+        EXPECT_EQ(button->HintState(), S::HAS_COUNT) << name;
+    };
+    // Owned items are kept for a level where they can be used.
     SetOwned(EInventoryItem::LETTERS_OF_WORDS, 3);
-    ButtonParts parts;
-    auto* button = MakeButton<UIHintLettersOfWordsButton>(EInventoryItem::LETTERS_OF_WORDS, {}, parts);
-    button->UpdateState(std::make_shared<LevelItem>());  // a level of no location
-    EXPECT_EQ(button->HintState(), S::CANNOT_USE);
-    EXPECT_EQ(parts.Visible(), "locked");
-    world.Tap(button->GetGameObject());
-    EXPECT_TRUE(hintClicks.empty());
-    EXPECT_EQ(shopOpens, 0);
-
-    button->UpdateState(level);
-    EXPECT_EQ(button->HintState(), S::HAS_COUNT);
+    SetOwned(EInventoryItem::LETTER_SELECT, 2);
+    ButtonParts words, select;
+    check(MakeButton<UIHintLettersOfWordsButton>(EInventoryItem::LETTERS_OF_WORDS, {}, words), words,
+          "letters of words");
+    check(MakeButton<UILetterSelectButton>(EInventoryItem::LETTER_SELECT, {}, select), select, "letter select");
+    EXPECT_EQ(InventoryController::Instance()->GetCount(EInventoryItem::LETTER_SELECT), 2);
 }
 
 TEST_F(HelpButtonsTest, TheLetterSelectButtonBuysAnItemWhenNoneIsOwnedAndTogglesTheMode) {
@@ -331,6 +342,22 @@ TEST_F(HelpButtonsTest, OnlyAWatchedRewardedVideoPaysTheCoins) {
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 125);
     EXPECT_EQ(effects, 1);
     EXPECT_EQ(actions.Count(EGameAction::AddCoinsByHintReward), 1);
+}
+
+TEST_F(HelpButtonsTest, ANegativeRemoteRewardPaysNothingAndTakesNothing) {
+    SetRemote(ERemoteConfigKey::coins_for_game_ads, "-25");
+    std::function<void(bool)> finish;
+    GameplayLinks::isReadyRewardedAd = [](EAdsPlacement) { return true; };
+    GameplayLinks::showRewardedVideo = [&](EAdsPlacement, std::function<void(bool)> done) { finish = std::move(done); };
+    GameplayLinks::playEffect = [](EEffect, GameplayLinks::Action) {};
+    SetCoins(100);
+    ButtonParts parts;
+    auto* button = MakeButton<UIShowAdsButton>(EInventoryItem::NONE, {}, parts);
+    EXPECT_EQ(button->CoinsForAds(), 0) << "the label shows +0";
+    world.Tap(button->GetGameObject());
+    ASSERT_TRUE(finish);
+    finish(true);
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 100);
 }
 
 TEST_F(HelpButtonsTest, TheNextLetterHintWigglesEveryHalfMinuteAndEveryFiveSecondsOnceAsleep) {

@@ -104,3 +104,25 @@ TEST_F(MessagePopupTest, ThePopupShowsTheTextAndClosesTwoSecondsAfterItStartsOpe
     EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSE);
     EXPECT_EQ(actions.Count(EGameAction::Popup_Disable), 1);
 }
+
+TEST_F(MessagePopupTest, AMessageShownAgainGetsItsFullTimeFromTheLatestShow) {
+    UIMessageScreen::Instance()->Show("First", true, false);
+    UIMessageScreen* popup = UIMessageScreen::Instance();
+    world.Advance(1.5);
+    ASSERT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+    popup->Show("Second", true, false);
+    EXPECT_EQ(popup->MessageText()->GetText(), "Second");
+    world.Advance(1.9);  // 3.4 s: the first show's wait ended long ago
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+    world.Advance(0.15);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSING);
+    world.Advance(0.6);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSE);
+
+    // Opened again after closing: only the new wait counts.
+    popup->Show("Third", true, false);
+    world.Advance(1.9);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+    world.Advance(0.15);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSING);
+}

@@ -172,3 +172,28 @@ TEST_F(RemoteConfigControllerTest, ReceivedCampaignsSelectTheSavedCampaignName) 
     RemoteConfigController::SetCampaign("");
     EXPECT_EQ(RemoteConfigValues::start_coins_count(), 300);
 }
+
+TEST_F(RemoteConfigControllerTest, CoinsGivenOrAskedForNeverReadBelowZero) {
+    using Read = int (*)();
+    const std::pair<ERemoteConfigKey, Read> values[] = {
+        {ERemoteConfigKey::start_coins_count, &RemoteConfigValues::start_coins_count},
+        {ERemoteConfigKey::coins_for_fb_login, &RemoteConfigValues::coins_for_fb_login},
+        {ERemoteConfigKey::coins_for_fb_like_page, &RemoteConfigValues::coins_for_fb_like_page},
+        {ERemoteConfigKey::coins_for_splash_word, &RemoteConfigValues::coins_for_splash_word},
+        {ERemoteConfigKey::coins_for_solve_word, &RemoteConfigValues::coins_for_solve_word},
+        {ERemoteConfigKey::coins_for_share_screen, &RemoteConfigValues::coins_for_share_screen},
+        {ERemoteConfigKey::coins_for_game_ads, &RemoteConfigValues::coins_for_game_ads},
+        {ERemoteConfigKey::special_levels_live_coin_price, &RemoteConfigValues::special_levels_live_coin_price},
+    };
+    RemoteConfigController::Initialize();
+    world.MakeBackendReady();
+    std::vector<std::pair<std::string, std::string>> answer;
+    for (const auto& [key, read] : values) answer.emplace_back(RemoteConfigs::ToString(key), "-30");
+    world.AnswerFetch(answer);
+    for (const auto& [key, read] : values) {
+        const std::string name = RemoteConfigs::ToString(key);
+        world.ClearLogs();
+        EXPECT_EQ(read(), 0) << name;
+        EXPECT_TRUE(world.HasLog("RemoteConfigValues -> " + name + " -> value = '-30' is below 0, 0 is used")) << name;
+    }
+}
