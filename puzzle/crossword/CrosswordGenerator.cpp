@@ -139,8 +139,9 @@ CrosswordGenerator::WordsMap CrosswordGenerator::generateWordsMap(const std::vec
 {
     WordsMap map;
     for (const auto& entry : wordsList) {
+        // A word too long or holding one of "-_\." stays out of the map; the words after it go on.
         if (static_cast<int>(entry.size()) > maxWordLength || entry.find_first_of(U"-_\\.") != std::u32string::npos)
-            break;
+            continue;
         const std::u32string word = UnicodeText::Trim(entry);
         for (char32_t letter : word) {
             auto slot = std::find_if(map.begin(), map.end(), [letter](const auto& e) { return e.first == letter; });

@@ -51,7 +51,7 @@ public:
     static std::vector<CrossWordModel::CrossedWord> GenerateCrossWords(const std::vector<std::u32string>& words,
                                                                        const WordsMap& wordsMap, int maxLength,
                                                                        int sid);
-    // Maps the words up to the first one that is too long or holds one of "-_\.".
+    // Maps every word under each of its letters, leaving out words too long or holding one of "-_\.".
     static WordsMap generateWordsMap(const std::vector<std::u32string>& wordsList, int maxWordLength);
     static void run(const std::vector<std::u32string>& wordsList, const WordsMap& wordsMap, int length,
                     const std::function<void(const Matrix&, const std::vector<std::u32string>&)>& onFinish);

@@ -61,21 +61,21 @@ void SpecialItemsGameModeController::OpenStartCells(const LevelItemPtr& levelIte
         return std::any_of(cell.UsedWords().begin(), cell.UsedWords().end(),
                            [&opensPerWord](const std::u32string& word) { return opensPerWord[word] >= 2; });
     };
-    // A pass that opens nothing ends the passes: every first and last letter left is blocked or open.
-    for (bool openedInPass = true; toOpen > 0 && openedInPass;) {
-        openedInPass = false;
+    // The passes end only after one in which no first or last letter could still open (each is
+    // blocked or open): a letter that merely lost its draw keeps them going.
+    for (bool eligibleInPass = true; toOpen > 0 && eligibleInPass;) {
+        eligibleInPass = false;
         for (const auto& word : words) {
             if (word.empty()) continue;
             for (int index : {0, static_cast<int>(word.size()) - 1}) {
                 if (toOpen <= 0) break;
-                if (_random.Next(kMaxRandomPercent) <= 50) continue;
                 UILetterCell* cell = grid->GetLetterCell(word, index);
+                const bool eligible = cell && !blocked(*cell) && !cell->IsOpened();
+                eligibleInPass = eligibleInPass || eligible;
+                if (_random.Next(kMaxRandomPercent) <= 50) continue;
                 if (!cell || blocked(*cell)) continue;
                 for (const auto& through : cell->UsedWords()) ++opensPerWord[through];
-                if (hub->SetAndOpenLetterCell(word, index, EInventoryItem::NONE, true, false, {})) {
-                    --toOpen;
-                    openedInPass = true;
-                }
+                if (hub->SetAndOpenLetterCell(word, index, EInventoryItem::NONE, true, false, {})) --toOpen;
             }
             if (toOpen <= 0) break;
         }

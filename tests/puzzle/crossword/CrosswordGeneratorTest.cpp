@@ -19,21 +19,24 @@ std::vector<std::u32string> WordsOf(const G::WordsMap& map, char32_t letter)
     return {};
 }
 
-TEST(CrosswordGenerator, WordsMapListsAWordOncePerLetterAndStopsAtTheFirstBadWord)
+TEST(CrosswordGenerator, WordsMapListsAWordOncePerLetterAndSkipsUnsuitableWords)
 {
     const auto map = G::generateWordsMap({U"ABA", U" BC ", U"TOOLONGWORD", U"CAB"}, 6);
     std::vector<char32_t> letters;
     for (const auto& [letter, words] : map)
         letters.push_back(letter);
     EXPECT_EQ(letters, (std::vector<char32_t>{U'A', U'B', U'C'}));
-    EXPECT_EQ(WordsOf(map, U'A'), (std::vector<std::u32string>{U"ABA", U"ABA"}));
-    EXPECT_EQ(WordsOf(map, U'B'), (std::vector<std::u32string>{U"ABA", U"BC"}));
+    EXPECT_EQ(WordsOf(map, U'A'), (std::vector<std::u32string>{U"ABA", U"ABA", U"CAB"}));
+    EXPECT_EQ(WordsOf(map, U'B'), (std::vector<std::u32string>{U"ABA", U"BC", U"CAB"}));
+    EXPECT_EQ(WordsOf(map, U'C'), (std::vector<std::u32string>{U"BC", U"CAB"}));
     EXPECT_TRUE(WordsOf(map, U'T').empty());
 
+    // A word with a mark is left out; the words after it are mapped.
     for (const std::u32string bad : {U"A-B", U"A_B", U"A\\B", U"A.B"}) {
-        const auto stopped = G::generateWordsMap({U"AB", U"BC", bad, U"CD"}, 31);
-        EXPECT_TRUE(WordsOf(stopped, U'D').empty());
-        EXPECT_EQ(WordsOf(stopped, U'B').size(), 2u);
+        const auto skipped = G::generateWordsMap({U"AB", U"BC", bad, U"CD"}, 31);
+        EXPECT_EQ(WordsOf(skipped, U'D'), std::vector<std::u32string>{U"CD"});
+        EXPECT_EQ(WordsOf(skipped, U'B'), (std::vector<std::u32string>{U"AB", U"BC"}));
+        EXPECT_EQ(WordsOf(skipped, U'A'), std::vector<std::u32string>{U"AB"});
     }
 }
 
@@ -155,10 +158,16 @@ TEST(CrosswordGenerator, SingleWordLiesAcrossWhereBothDirectionsFit)
 TEST(CrosswordGenerator, SeriesWithWordsLeftOutOfTheMap)
 {
     G generator;
-    const std::vector<std::u32string> words{U"CAT", U"TEA", U"ICE-CREAM", U"ACE"};
-    const auto model = generator.Generate(words, 31, 10, 50);
+    // The word with a mark never appears; the words after it are still laid out.
+    const std::vector<std::u32string> words{U"CAT", U"TOE", U"A-B", U"ACT"};
+    const auto model = generator.Generate(words, 31, 20, 50);
     ASSERT_TRUE(model.has_value());
-    EXPECT_LE(model->CrossedWords().size(), 2u);
+    std::vector<std::u32string> laid;
+    for (const auto& word : model->CrossedWords())
+        laid.push_back(word.Word);
+    std::sort(laid.begin(), laid.end());
+    EXPECT_EQ(laid, (std::vector<std::u32string>{U"ACT", U"CAT", U"TOE"}));
+    testing::ExpectSoundLayout(model->CrossedWords());
     EXPECT_FALSE(generator.Generate(words, 31, 0, 50).has_value());
     EXPECT_TRUE(generator.GenerateCrossWord({}, 31, 0).CrossedWords().empty());
 }

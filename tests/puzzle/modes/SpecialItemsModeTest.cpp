@@ -66,6 +66,16 @@ TEST_F(SpecialItemsMode, StartLettersAreFirstOrLastLettersAndTheirPassesEnd) {
         for (size_t k = 1; k + 1 < cells.size(); ++k) EXPECT_FALSE(cells[k]->IsOpened());
 }
 
+TEST_F(SpecialItemsMode, AThreeWordLevelAlwaysStartsWithOneLetterOpen) {
+    // Each pass draws for six letters; a pass where every draw loses must not end the passes.
+    for (int run = 0; run < 300; ++run) {
+        world.GetClock().Advance(0.013);  // a new seed for the mode's generator
+        Start({U"ABC", U"DEF", U"GHI"}, {"30", "8", "4"});
+        ASSERT_EQ(OpenCells(), 1) << "run " << run;
+        EndScene();
+    }
+}
+
 TEST_F(SpecialItemsMode, ABeeOpensTwoLettersFliesHomeAndNewBeesFollow) {
     auto* mode = Start(kSixWords, {"30", "8", "4"});
     auto* beeCell = grid->ItemCells(ECellItemId::BUMBLEBEE).front();
