@@ -237,11 +237,44 @@ void AchievementsController::CheckExpirationDailyTasks() {
 void AchievementsController::SaveDailyTasks() {
     if (_dailyTasks.empty()) return;
     DailyTasksSaveModel::Save(_dailyTasks, _expirationDailyTasksDate, _completedAllDaily);
+    ++_dailySaves;
+    _dailyCountsChanged = false;
 }
 
 void AchievementsController::SaveAchievementsTasks() {
     if (_achievementTasks.empty()) return;
     AchievementTasksSaveModel::Save(_achievementTasks);
+    ++_achievementSaves;
+    _achievementCountsChanged = false;
+}
+
+template <typename List>
+bool AchievementsController::CountAction(const List& tasks, EGameAction action, const std::any& data,
+                                         const int& saves) {
+    bool changed = false;
+    for (const auto& task : tasks) {
+        if (!task) continue;
+        const int count = task->CurrentCount();
+        const int savesBefore = saves;
+        task->CheckAction(action, data);
+        // A save made meanwhile (a completion) already holds the new count.
+        if (task->CurrentCount() != count && saves == savesBefore) changed = true;
+    }
+    return changed;
+}
+
+void AchievementsController::ScheduleCountsSave() {
+    if (_countsSaveScheduled) return;
+    _countsSaveScheduled = true;
+    StartCoroutine(SaveCountsAtEndOfFrame(this));
+}
+
+engine::Routine AchievementsController::SaveCountsAtEndOfFrame(engine::Ref<AchievementsController> self) {
+    co_await engine::WaitForEndOfFrame();
+    if (!self) co_return;
+    self->_countsSaveScheduled = false;
+    if (self->_dailyCountsChanged) self->SaveDailyTasks();
+    if (self->_achievementCountsChanged) self->SaveAchievementsTasks();
 }
 
 void AchievementsController::LoadDailyTasks() {
@@ -349,11 +382,11 @@ void AchievementsController::OnHappenedActionHandler(EGameAction action, const s
     if (action == EGameAction::Level_Start) CheckExpirationDailyTasks();
     // Copies: a completion publishes actions that reach these lists again meanwhile.
     const std::vector<DailyTaskItemPtr> daily = _dailyTasks;
-    for (const auto& task : daily)
-        if (task) task->CheckAction(action, data);
+    if (CountAction(daily, action, data, _dailySaves)) _dailyCountsChanged = true;
     const std::vector<AchievementTaskItemPtr> achievements = _achievementTasks;
-    for (const auto& task : achievements)
-        if (task) task->CheckAction(action, data);
+    if (CountAction(achievements, action, data, _achievementSaves)) _achievementCountsChanged = true;
+    // A kill must not lose the counts: they are saved in the frame they changed in.
+    if (_dailyCountsChanged || _achievementCountsChanged) ScheduleCountsSave();
 }
 
 void AchievementsController::OnClearData() {
@@ -361,6 +394,7 @@ void AchievementsController::OnClearData() {
     _expirationDailyTasksDate = engine::DateTime::MinValue();
     _dailyTasks.clear();
     _achievementTasks.clear();
+    _dailyCountsChanged = _achievementCountsChanged = false;
     _isEnabled = false;
     engine::Object::Destroy(GetGameObject());
 }

@@ -12,6 +12,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "foundation/EGameAction.h"
 #include "foundation/MonoBehaviourCreatedSingleton.h"
 #include "meta/BalanceModel.h"
@@ -92,12 +94,22 @@ private:
     void OnClearData();
     // The next row of an achievement's chain after `claimed`; none at its end.
     AchievementTaskModelPtr NextChainRow(const AchievementTaskModel& claimed) const;
+    // Counts changed by an action are saved once, at the end of the frame they changed in.
+    template <typename List>
+    bool CountAction(const List& tasks, EGameAction action, const std::any& data, const int& saves);
+    void ScheduleCountsSave();
+    static engine::Routine SaveCountsAtEndOfFrame(engine::Ref<AchievementsController> self);
 
     std::vector<DailyTaskItemPtr> _dailyTasks;
     std::vector<AchievementTaskItemPtr> _achievementTasks;
     engine::DateTime _expirationDailyTasksDate = engine::DateTime::MinValue();
     bool _completedAllDaily = false;
     bool _isEnabled = false;
+    int _dailySaves = 0;         // saves of each list so far: a save during an action includes its counts
+    int _achievementSaves = 0;
+    bool _dailyCountsChanged = false;
+    bool _achievementCountsChanged = false;
+    bool _countsSaveScheduled = false;
 };
 
 }  // namespace Vantor

@@ -29,14 +29,19 @@ int CognitionController::CurrentCount() { return CurrentValue().Value(); }
 int CognitionController::MaxCurrentValue() { return RemoteConfigs::RemoteConfigValues::cognition_max_current_value(); }
 
 int CognitionController::AddCurrentCount(int count) {
-    count = std::min(count, MaxCurrentValue());
-    CurrentValue().SetValue(CurrentCount() + count);
+    // A negative cap counts as 0: a word never takes points away.
+    count = std::clamp(count, 0, std::max(0, MaxCurrentValue()));
+    if (count > 0) CurrentValue().SetValue(CurrentCount() + count);
     return count;
 }
 
 void CognitionController::SetCurrentCount() {
     const int amount = CurrentCount();
-    if (amount == 0) return;
+    if (amount <= 0) {
+        // Only points are committed; a level score below 0 (left by an older build) is dropped.
+        if (amount < 0) CurrentValue().SetValue(0);
+        return;
+    }
     TotalValue().SetValue(Count() + amount);
     CurrentValue().SetValue(0);
     if (!PlayFab::PlayFabController::IsEnable()) return;

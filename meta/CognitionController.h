@@ -12,11 +12,12 @@ public:
     static int CurrentCount();
     // The largest amount one word can add (remote `cognition_max_current_value`).
     static int MaxCurrentValue();
-    // Adds `count`, capped from above by MaxCurrentValue, to the level's score (saved at once);
-    // the amount added.
+    // Adds `count`, capped from above by MaxCurrentValue (a negative cap counts as 0), to the
+    // level's score (saved at once); the amount added, never below 0.
     static int AddCurrentCount(int count);
     // Commits the level's score: the total grows by it, the level's score becomes 0 and, with the
-    // leaderboard switched on, the amount goes to the weekly score. Nothing for a score of 0.
+    // leaderboard switched on, the amount goes to the weekly score. Nothing is committed or sent
+    // for a score of 0 or less (one below 0 is set back to 0).
     static void SetCurrentCount();
 };
 

@@ -36,7 +36,8 @@ std::pair<EInventoryItem, int> RewardsController::AddReward(EInventoryItem type,
                                                             ERewardsReason reason, int rewardFactor) {
     int amount = count * rewardFactor;
     if (type == EInventoryItem::COINS) {
-        ApplicationController::PlayerDataManager().ChangeCoinsCount(amount, updateCoins, reason);
+        // A change the wallet refuses (0, a balance below 0 or past its limit) grants nothing.
+        if (!ApplicationController::PlayerDataManager().ChangeCoinsCount(amount, updateCoins, reason)) amount = 0;
     } else if (type == EInventoryItem::NO_ADS) {
         ApplicationController::PlayerDataManager().SetBoughtNoAds(true);
     } else if (IsInventoryReward(type)) {

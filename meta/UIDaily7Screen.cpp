@@ -162,12 +162,17 @@ void UIDaily7Screen::OpenCurrentChest(bool force) {
         return;
     }
     _openingChest = true;
-    SetNextOpenTime();
-    PlayerPrefsManager::SetInt(EPlayerPrefsKey::daily7_open_chests, day + 1);
     engine::Ref<UIDaily7Screen> self = this;
-    cell->OpenChest(row, [self] {
-        if (self) self->OnChestFinished();
-    });
+    // The day is spent when its chest is taken, after the grant: a chest left unclaimed is offered again.
+    cell->OpenChest(
+        row,
+        [day] {
+            SetNextOpenTime();
+            PlayerPrefsManager::SetInt(EPlayerPrefsKey::daily7_open_chests, day + 1);
+        },
+        [self] {
+            if (self) self->OnChestFinished();
+        });
 }
 
 void UIDaily7Screen::OnChestFinished() {

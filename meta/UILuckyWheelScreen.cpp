@@ -186,12 +186,13 @@ void UILuckyWheelScreen::OnRotateClick() {
     if (ScreenState() != UI::EScreenState::OPEN || _rotating || StoredSpins() <= 0) return;
     if (!_wheel || !_wheel->CanDraw()) return;  // a wheel without a reward to draw keeps the spin
     PlayTap();
+    // The spin is spent only once a sector is won.
+    if (!Rotate(true, SpinTurns)) return;
     SetSpins(_spins - 1, true, true);
-    Rotate(true, SpinTurns);
 }
 
-void UILuckyWheelScreen::Rotate(bool forward, int value) {
-    if (!_wheel) return;
+bool UILuckyWheelScreen::Rotate(bool forward, int value) {
+    if (!_wheel) return false;
     _forward = forward;
     _rotating = true;
     RefreshRotateButton();
@@ -199,13 +200,20 @@ void UILuckyWheelScreen::Rotate(bool forward, int value) {
     if (!_rotationCurves.empty())
         curve = _rotationCurves[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_rotationCurves.size())))];
     engine::Ref<UILuckyWheelScreen> self = this;
-    _wheel->DoWheel(
+    const bool drawn = _wheel->DoWheel(
         curve, forward, value,
         [self](DailyRewardItemUI* item, const LuckyWheelItemModelPtr& reward) { return self && self->OnDropItem(item, reward); },
         [self](DailyRewardItemUI* item, const LuckyWheelItemModelPtr& reward) {
             if (self) self->OnFinishRotate(item, reward);
         });
+    if (!drawn) {
+        engine::Debug::LogWarning("UILuckyWheelScreen -> Rotate -> no sector can be won");
+        _rotating = false;
+        RefreshRotateButton();
+        return false;
+    }
     GameEventsManager::LogActionHandler(EGameAction::RewardWheelSpin);
+    return true;
 }
 
 bool UILuckyWheelScreen::Accept(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem) {
@@ -271,7 +279,8 @@ void UILuckyWheelScreen::OnFinishRotate(DailyRewardItemUI* item, const LuckyWhee
             RewardAnimation(
                 type, rewardItem,
                 [self] {
-                    if (self) self->Rotate(!self->_forward, RespinTurns);
+                    // A respin that can win nothing ends the turn.
+                    if (self && !self->Rotate(!self->_forward, RespinTurns)) self->CheckSpinsAfterRotate();
                 },
                 nullptr, nullptr);
             return;

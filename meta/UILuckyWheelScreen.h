@@ -54,7 +54,8 @@ public:
     void SetSpins(int value, bool animated, bool updateInventory);
     void CheckSpinTime();
     void InitializeRewards();
-    void Rotate(bool forward, int value);
+    // False when no sector can be won: nothing turns.
+    bool Rotate(bool forward, int value);
     bool OnDropItem(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
     void OnFinishRotate(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
     void CheckSpinsAfterRotate();

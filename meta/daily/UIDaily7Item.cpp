@@ -36,23 +36,29 @@ void UIDaily7Item::SetState(bool active, bool completed, bool canOpen) {
     if (_dayGradientBottom) _dayGradientBottom->SetColor(Pick(_gradientBottomColors, _state));
 }
 
-void UIDaily7Item::OpenChest(const RewardModelPtr& rewardItem, std::function<void()> callback) {
+void UIDaily7Item::OpenChest(const RewardModelPtr& rewardItem, std::function<void()> onTaken,
+                             std::function<void()> callback) {
     UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
     if (!chest) {
         RewardsController::AddReward(rewardItem, true, ERewardsReason::APP_DAILY7_CHEST, 1);
+        if (onTaken) onTaken();
         if (callback) callback();
         return;
     }
     chest->Show(rewardItem, true, ERewardsReason::APP_DAILY7_CHEST, true, false);
     auto claimed = std::make_shared<bool>(false);
-    chest->OnChestOpen([claimed, rewardItem] {
+    chest->OnChestOpen([claimed, rewardItem, onTaken] {
         *claimed = true;
+        if (onTaken) onTaken();
         Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::Daily7, rewardItem->UID(),
                                                           Analytics::EAnalyticsFlags::AppMetrica);
     });
-    // The day is spent once the chest shows: closing the chest popup without claiming still grants it.
-    chest->OnHide([claimed, rewardItem, callback = std::move(callback)] {
-        if (!*claimed) RewardsController::AddReward(rewardItem, true, ERewardsReason::APP_DAILY7_CHEST, 1);
+    // Closed without its claim (the popup goes with its scene), the chest is still granted, once.
+    chest->OnHide([claimed, rewardItem, onTaken, callback = std::move(callback)] {
+        if (!*claimed) {
+            RewardsController::AddReward(rewardItem, true, ERewardsReason::APP_DAILY7_CHEST, 1);
+            if (onTaken) onTaken();
+        }
         if (callback) callback();
     });
 }

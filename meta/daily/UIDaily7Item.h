@@ -40,7 +40,9 @@ public:
     void SetDayInfo(int id, bool active, bool completed, bool canOpen);
     void SetState(bool active, bool completed, bool canOpen);
     // Shows the chest popup of the row (doubling offered); `callback` runs when it has closed.
-    void OpenChest(const RewardModelPtr& rewardItem, std::function<void()> callback);
+    // The chest popup on the day's row: `onTaken` runs once the row is granted, `callback` when the
+    // chest is done.
+    void OpenChest(const RewardModelPtr& rewardItem, std::function<void()> onTaken, std::function<void()> callback);
 
     EState State() const { return _state; }
 

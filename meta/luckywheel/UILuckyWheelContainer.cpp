@@ -132,15 +132,14 @@ void UILuckyWheelContainer::SetAngle(float degrees) {
     if (_rectTransform) _rectTransform->SetLocalEulerAngles({0, 0, degrees});
 }
 
-void UILuckyWheelContainer::DoWheel(Curve curve, bool forward, int value, RewardCallback rewardCallback,
+bool UILuckyWheelContainer::DoWheel(Curve curve, bool forward, int value, RewardCallback rewardCallback,
                                     FinishCallback finishCallback) {
     if (_rotation) StopCoroutine(_rotation);
     _rotation = {};
     const int index = Draw(rewardCallback);
     if (index < 0) {
         engine::Debug::LogWarning("UILuckyWheelContainer -> DoWheel -> no sector can be drawn");
-        if (finishCallback) finishCallback(nullptr, nullptr);
-        return;
+        return false;
     }
     const float c = SectorAngle();
     const float jitter = engine::Random::Range(-c / 3, c / 3);
@@ -151,6 +150,7 @@ void UILuckyWheelContainer::DoWheel(Curve curve, bool forward, int value, Reward
     SetAngle(start);
     const float duration = std::max(0.0f, _time * static_cast<float>(value));
     _rotation = StartCoroutine(Rotation(std::move(curve), start, target, duration, index, std::move(finishCallback)));
+    return true;
 }
 
 engine::Routine UILuckyWheelContainer::Rotation(Curve curve, float start, float target, float duration, int index,

@@ -41,8 +41,9 @@ public:
     // other types in random places (Respin for the sectors left over).
     void Initialize(const LuckyWheelItemsModel& rewards, const std::vector<ELuckyWheelItemType>& acceptedRewards);
     // Draws a sector and turns `value` full turns plus the way to it; `finishCallback` gets the
-    // sector and its item at the end (none when no sector could be drawn).
-    void DoWheel(Curve curve, bool forward, int value, RewardCallback rewardCallback, FinishCallback finishCallback);
+    // sector and its item at the end. False, with nothing turned or finished, when no sector can
+    // be drawn.
+    bool DoWheel(Curve curve, bool forward, int value, RewardCallback rewardCallback, FinishCallback finishCallback);
 
     // The index in `_items` of the drawn and accepted sector, or -1 when none is.
     int Draw(const RewardCallback& rewardCallback);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "foundation/GameLog.h"
 #include "foundation/SoundManager.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
 #include "foundation/ui/EScreenId.h"
@@ -130,15 +131,19 @@ void UIWeeklyPhrases::OnRewardButtonClick() {
     auto* phrases = WeeklyPhrasesController::Instance();
     if (!phrases || !phrases->CanGetReward()) return;
     const WeeklyPhrasesController::PhraseItem phrase = *phrases->WeeklyPhraseItem();
-    SetGroup(_phraseGroup.Get(), false, true, _phraseTween);
-    phrases->SetCompleteReward();
-    if (_rewardButton) _rewardButton->SetInteractable(false);
-
+    // Without a row to grant, the reward is not spent: it stays to claim.
     const RewardModelPtr row = DrawReward(phrase);
+    if (!row) {
+        GameLog::LogError("UIWeeklyPhrases -> OnRewardButtonClick -> no reward row for '{0}'", phrase.RewardId);
+        return;
+    }
+    SetGroup(_phraseGroup.Get(), false, true, _phraseTween);
+    if (_rewardButton) _rewardButton->SetInteractable(false);
     const auto granted = RewardsController::AddReward(row, false, ERewardsReason::GAME_WEEKLY_PHRASE_COMPLETE, 1);
+    phrases->SetCompleteReward();
     if (auto* sound = SoundManager::Instance()) sound->PlaySound(ESound::chest_open);
     engine::Ref<UIWeeklyPhrases> self = this;
-    if (_chestController && row) {
+    if (_chestController) {
         _chestController->GetGameObject()->SetActive(true);
         _chestController->Initialize(EChestState::HIDE, row, false);
         const auto amounts = granted.value_or(RewardsController::Granted{});
@@ -148,7 +153,7 @@ void UIWeeklyPhrases::OnRewardButtonClick() {
     } else {
         CheckState(true);
     }
-    Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::WeeklyPhrases, row ? row->UID() : std::string(),
+    Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::WeeklyPhrases, row->UID(),
                                                       Analytics::EAnalyticsFlags::AppMetrica);
 }
 

@@ -1,8 +1,10 @@
 #include "meta/tasks/BaseTaskItemUI.h"
 
+#include <map>
 #include <string>
 
 #include "engine/ui/UITweens.h"
+#include "foundation/EngineStatics.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
 #include "foundation/LocalizationManager.h"
@@ -17,6 +19,10 @@ namespace Vantor {
 namespace {
 
 constexpr float ProgressSeconds = 0.3f;
+
+// Tasks whose chest is on screen or waiting in this chest popup.
+std::map<const ITaskItem*, engine::Ref<UIChestOpenScreen>> claiming;
+void ForgetClaims() { claiming.clear(); }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -103,15 +109,25 @@ void BaseTaskItemUI::OnButtonClick() {
 
 void BaseTaskItemUI::ClaimAchievementReward(const ITaskItemPtr& task) {
     if (!task) return;
+    // A claim whose chest is on screen or waiting is not asked twice.
+    if (const auto it = claiming.find(task.get()); it != claiming.end() && it->second) return;
+    RewardModelPtr row = ClaimRow(*task);
+    if (!row) {
+        GameLog::LogError("BaseTaskItemUI -> ClaimAchievementReward -> no reward row, uid = {0}", task->RewardUID());
+        return;
+    }
     engine::Ref<BaseTaskItemUI> self = this;
-    const bool opened = OpenChest(*task, [self, task] {
-        if (self) self->UpdateAchievementData(task, false);
-    });
-    if (!opened)
-        GameLog::LogWarning("BaseTaskItemUI -> ClaimAchievementReward -> no reward row, uid = {0}", task->RewardUID());
-    // Claimed first, then drawn: the row shows the claim (or the chain's next step) at once.
-    task->SetCollect(true, false);
+    UIChestOpenScreen* popup = OpenChest(
+        row, [self, task] { if (self) self->UpdateAchievementData(task, false); },
+        [task] {
+            claiming.erase(task.get());
+            task->SetCollect(true, false);
+        });
+    if (!popup) return;
+    EngineStatics::Register(&ForgetClaims);
+    claiming[task.get()] = popup;
     SetAchievements(task);
+    if (_claimButton) _claimButton->SetInteractable(false);
 }
 
 RewardModelPtr BaseTaskItemUI::ClaimRow(const ITaskItem& task) {
@@ -122,24 +138,19 @@ RewardModelPtr BaseTaskItemUI::ClaimRow(const ITaskItem& task) {
     return task.Achievement() ? balance->GetReward(*task.Achievement(), true) : nullptr;
 }
 
-bool BaseTaskItemUI::OpenChest(const ITaskItem& task, Callback callback) {
-    RewardModelPtr row = ClaimRow(task);
-    if (!row) return false;
-    OpenChest(row, std::move(callback));
-    return true;
-}
-
-void BaseTaskItemUI::OpenChest(const RewardModelPtr& row, Callback callback) {
+UIChestOpenScreen* BaseTaskItemUI::OpenChest(const RewardModelPtr& row, Callback callback, Callback onClaim) {
     UIChestOpenScreen* popup = UIChestOpenScreen::Instance();
-    if (!popup || !row) return;
+    if (!popup || !row) return nullptr;
     popup->Show(row, true, ERewardsReason::GAME_ACHIEVEMENT, true, false);
     const std::string uid = row->UID();
-    popup->OnChestOpen([uid] {
+    popup->OnChestOpen([uid, onClaim = std::move(onClaim)] {
+        if (onClaim) onClaim();
         Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::Achievements, uid,
                                                           Analytics::EAnalyticsFlags::AppMetrica);
     });
     popup->OnOpenFinish(std::move(callback));
     popup->OnHide(nullptr);
+    return popup;
 }
 
 void BaseTaskItemUI::Increment() {

@@ -15,6 +15,8 @@
 
 namespace Vantor {
 
+class UIChestOpenScreen;
+
 class BaseTaskItemUI : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
@@ -44,10 +46,12 @@ public:
     virtual void SetProgress(const ITaskItem& task, bool withAnimations);
     // The claim button: only for a task that is complete and not claimed.
     virtual void OnButtonClick();
+    // Opens the chest popup on the task's reward row; the task is claimed there, after the grant.
+    // Without a row nothing is granted or opened and the task stays claimable (error logged).
     virtual void ClaimAchievementReward(const ITaskItemPtr& task);
-    // Opens the chest popup on the task's reward row; false when no row can be found.
-    virtual bool OpenChest(const ITaskItem& task, Callback callback);
-    virtual void OpenChest(const RewardModelPtr& row, Callback callback);
+    // The chest popup on a row: `onClaim` runs at its claim after the grant, `callback` when its
+    // effects end. The popup, or none when there is none.
+    virtual UIChestOpenScreen* OpenChest(const RewardModelPtr& row, Callback callback, Callback onClaim);
     // Test operation: publishes the task's own action with its param data.
     virtual void Increment();
 

@@ -144,8 +144,8 @@ TEST_F(ChestPopupTest, ClosingBeforeTheClaimGrantsNothing) {
 }
 
 TEST_F(ChestPopupTest, ThePlayerLeavesTheChestOnlyThroughTheClaim) {
-    // Callers spend what the chest holds before showing it, so the window offers no way out that
-    // would drop the reward: its only buttons are the claim and the doubling.
+    // What a chest holds is paid and spent only at its claim, so the window offers no way out that
+    // would leave the chest untaken: its only buttons are the claim and the doubling.
     Open(true);
     std::vector<std::string> buttons;
     for (engine::Button* button : popup->GetGameObject()->GetComponentsInChildren<engine::Button>(true))

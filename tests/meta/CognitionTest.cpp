@@ -53,6 +53,25 @@ TEST(CognitionControllerTest, CommitMovesTheLevelScoreIntoTheTotal) {
     EXPECT_EQ(actions.Count(EGameAction::Leaderboard_AddScore), 1);
 }
 
+TEST(CognitionControllerTest, ANegativeCapAddsNothingAndOnlyPointsAreCommittedOrSent) {
+    MetaWorld world;
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    PlayFab::PlayFabController::SetIsEnable(true);
+    CognitionController::AddCurrentCount(2);
+    MetaWorld::SetRemote(ERemoteConfigKey::cognition_max_current_value, "-5");
+    EXPECT_EQ(CognitionController::AddCurrentCount(3), 0);
+    EXPECT_EQ(CognitionController::CurrentCount(), 2);
+
+    // A level score below 0 in the saved data is never committed nor sent.
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::cognition_current_count, -4);
+    PlayerPrefsManager::SetInt(EPlayerPrefsKey::cognition_count, 10);
+    CognitionController::SetCurrentCount();
+    EXPECT_EQ(CognitionController::Count(), 10);
+    EXPECT_EQ(CognitionController::CurrentCount(), 0);
+    EXPECT_EQ(actions.Count(EGameAction::Leaderboard_AddScore), 0);
+    EXPECT_EQ(PlayFab::PlayFabController::TempScores(), 0);
+}
+
 class CognitionPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MetaWorld.h"
 #include "foundation/GameRecorders.h"
 #include "foundation/PlayerPrefsManager.h"
@@ -130,6 +132,32 @@ TEST(RewardsControllerTest, RefusedAndNegativeGrantsNeverShowInTheResult) {
     EXPECT_TRUE(granted->empty());
     EXPECT_EQ(MetaWorld::Coins(), 10);  // the wallet refuses to go below 0
     EXPECT_EQ(Count(EInventoryItem::LETTER_NEXT), 3);
+}
+
+TEST(RewardsControllerTest, ACoinGrantTheWalletRefusesAnswersZeroAndAPurchaseOfItBuysNoCoins) {
+    MetaWorld world;
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    struct Case {
+        int balance;
+        int count;
+    };
+    const int top = std::numeric_limits<int32_t>::max();
+    for (const Case c : {Case{10, 0}, Case{10, -50}, Case{top - 10, 100}}) {
+        ApplicationController::PlayerDataManager().SetCoinsCount(c.balance);
+        const auto [item, amount] = RewardsController::AddReward(EInventoryItem::COINS, c.count, true, ERewardsReason::DEV, 1);
+        EXPECT_EQ(amount, 0) << c.balance << " + " << c.count;
+        EXPECT_EQ(MetaWorld::Coins(), c.balance);
+    }
+
+    // The coins of a purchase the wallet cannot take are not counted as bought; its other goods are granted.
+    RewardsController::Initialize();
+    const Store::IShopItem pack(Store::EInAppPurchaseItem::boost_pack_1, "$1",
+                                {{EInventoryItem::COINS, 100}, {EInventoryItem::WORD_SELECT, 1}});
+    Store::InAppPurchasesManager::onPurchaseSucceed.Invoke(pack, UI::EScreenId::Shop);
+    EXPECT_EQ(MetaWorld::Coins(), top - 10);
+    EXPECT_EQ(Count(EInventoryItem::WORD_SELECT), 1);
+    EXPECT_EQ(actions.Count(EGameAction::BuyCoins), 0);
+    Store::InAppPurchasesManager::onPurchaseSucceed.Clear();
 }
 
 TEST(RewardsControllerTest, NoRowOrAnEmptyRowGrantsNothing) {

@@ -71,6 +71,21 @@ protected:
         world.Step();
     }
 
+    // Plays the level to a win; its continue loads the menu and opens no level.
+    void WinAndExpectTheMenu(const LevelItemPtr& level) {
+        StartLevel();
+        bool opened = false;
+        ApplicationController::onLoadLevel.Add([&opened](const LevelItemPtr&) { opened = true; });
+        hub->onLevelEnd.Invoke(level, true);
+        world.Advance(0.5);
+        ASSERT_TRUE(continueAction);
+        RegisterMenu();
+        continueAction();
+        world.Step(10);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(menuBuilds, 1);
+    }
+
     int SleepEnables() const { return actions.Count(EGameAction::Game_Sleep_Enable); }
     int SleepDisables() const { return actions.Count(EGameAction::Game_Sleep_Disable); }
     static int SavedTime() { return PlayerPrefsManager::GetInt(EPlayerPrefsKey::current_level_time, 0, true); }
@@ -321,19 +336,8 @@ TEST_F(GameplayScreenTest, ContinueOpensTheNextLevelOrTheMenuAfterTheLastLevelOf
 
 TEST_F(GameplayScreenTest, TheLastLevelOfTheGameContinuesToTheMenu) {
     const LevelItemPtr last = manager->GetLastGameLevelItem();
-    const std::string id = LevelItemExtensions::LevelIndexString(*last);
-    OpenLevel(id);
-    StartLevel();
-    bool opened = false;
-    ApplicationController::onLoadLevel.Add([&opened](const LevelItemPtr&) { opened = true; });
-    hub->onLevelEnd.Invoke(last, true);
-    world.Advance(0.5);
-    ASSERT_TRUE(continueAction);
-    RegisterMenu();
-    continueAction();
-    world.Step(10);
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(menuBuilds, 1);
+    OpenLevel(LevelItemExtensions::LevelIndexString(*last));
+    WinAndExpectTheMenu(last);
 }
 
 TEST_F(GameplayScreenTest, TheLastLevelOfAFreeLocationContinuesToTheMenu) {
@@ -355,17 +359,7 @@ TEST_F(GameplayScreenTest, TheLastLevelOfAFreeLocationContinuesToTheMenu) {
     ApplicationController::SetCurrentLevelsManager(&freeManager);
     CrossSceneController::SetLevelItem(last);
 
-    StartLevel();
-    bool opened = false;
-    ApplicationController::onLoadLevel.Add([&opened](const LevelItemPtr&) { opened = true; });
-    hub->onLevelEnd.Invoke(last, true);
-    world.Advance(0.5);
-    ASSERT_TRUE(continueAction);
-    RegisterMenu();
-    continueAction();
-    world.Step(10);
-    EXPECT_FALSE(opened);
-    EXPECT_EQ(menuBuilds, 1);
+    WinAndExpectTheMenu(last);
     ApplicationController::SetCurrentLevelsManager(manager);
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameRecorders.h"
 #include "foundation/PlayerPrefsManager.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "meta/UIChestOpenScreen.h"
 #include "meta/UIDaily7Screen.h"
 #include "meta/luckywheel/RewardsWorld.h"
@@ -175,4 +177,28 @@ TEST_F(DailyRewardsTest, ADayWithoutARewardRowSpendsNothing) {
     EXPECT_TRUE(world.HasLog("UIDaily7Screen -> OpenCurrentChest -> no reward row for day 2"));
     EXPECT_EQ(UIDaily7Screen::Instance(), popup);
     EXPECT_EQ(popup->_rewardItems.size(), 7u);
+}
+
+TEST_F(DailyRewardsTest, TheDayIsSpentOnlyWhenItsChestIsTaken) {
+    UIDaily7Screen::Initialize(true);
+    Open();
+    UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
+    ASSERT_TRUE(world.StepUntil([chest] { return chest->ScreenState() == UI::EScreenState::OPEN; }));
+    EXPECT_EQ(UIDaily7Screen::OpenChests(), 0);
+    EXPECT_TRUE(UIDaily7Screen::CanOpen());
+
+    // Killed with the chest on screen: the next run finds the day still open and offers its chest.
+    const engine::PrefsMap killed = world.Prefs().Committed();
+    chest->OnHide(nullptr);  // a kill runs no callback
+    engine::Object::DestroyImmediate(chest->GetGameObject());
+    engine::Object::DestroyImmediate(popup->GetGameObject());
+    engine::PlayerPrefs::ReplaceAll(killed);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins), 0);
+    EXPECT_EQ(UIDaily7Screen::OpenChests(), 0);
+    EXPECT_TRUE(UIDaily7Screen::CanOpen());
+    Open();
+    ASSERT_TRUE(ClaimChest());
+    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::coins), 11);
+    EXPECT_EQ(UIDaily7Screen::OpenChests(), 1);
+    EXPECT_EQ(UIDaily7Screen::NextOpenTime(), Local(16, 0));
 }

@@ -146,12 +146,10 @@ TEST(LuckyWheelContainerTest, DrawsByWeightAndPassesRefusalsToTheNextSector) {
     EXPECT_FALSE(wheel->CanDraw());
     EXPECT_EQ(wheel->Draw(nullptr), -1);
     int finished = 0;
-    wheel->DoWheel(nullptr, true, 5, nullptr, [&](DailyRewardItemUI* sector, const LuckyWheelItemModelPtr& item) {
-        EXPECT_FALSE(sector);
-        EXPECT_FALSE(item);
-        ++finished;
-    });
-    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(wheel->DoWheel(nullptr, true, 5, nullptr,
+                                [&](DailyRewardItemUI*, const LuckyWheelItemModelPtr&) { ++finished; }));
+    world.Step(2);
+    EXPECT_EQ(finished, 0) << "nothing turned, nothing to finish";
     EXPECT_FALSE(wheel->IsRotating());
 }
 

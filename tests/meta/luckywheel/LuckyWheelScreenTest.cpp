@@ -200,3 +200,21 @@ TEST_F(LuckyWheelScreenTest, TheDrawRefusesWhatCannotBeGranted) {
     EXPECT_TRUE(popup->OnDropItem(letterSector, letterItem));
     EXPECT_EQ(RewardsWorld::Coins(), 40);  // only the accepted chest above was granted
 }
+
+TEST_F(LuckyWheelScreenTest, ASpinThatCanWinNothingIsRefusedAndKeepsTheSpin) {
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    Open(1);
+    // Only chests may be won, and no chest has a row to grant.
+    for (const auto& sector : popup->_wheel->_items)
+        if (sector->Type() == Type::Chest) popup->_wheel->RewardOf(sector.Get())->SetRewards({"wheel_off"});
+    UILuckyWheelScreen::SetForceDailyItem(Type::Chest);
+    world.Tap(popup->_rotateButton->GetGameObject());
+    world.Advance(1);
+    EXPECT_FALSE(popup->Rotating());
+    EXPECT_EQ(popup->Spins(), 1);
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), 1);
+    EXPECT_EQ(actions.Count(EGameAction::RewardWheelSpin), 0);
+    EXPECT_FALSE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::daily_spin_last_time));
+    EXPECT_TRUE(Shown(popup->_rotateButton));
+    EXPECT_EQ(RewardsWorld::Coins(), 0);
+}

@@ -138,6 +138,25 @@ TEST_F(WeeklyPhraseScreenTest, ACompletedPhraseIsClaimedOnceAndItsChestStaysOpen
     EXPECT_EQ(Coins() - before, granted);
 }
 
+TEST_F(WeeklyPhraseScreenTest, AClaimWithoutARewardRowSpendsNothingAndLeavesTheRewardToClaim) {
+    PhrasesWorld::UsePhrases({"OK"});
+    WeeklyPhrases::WeeklyPhrasesConfig::Phrases phrases = *WeeklyPhrases::WeeklyPhrasesConfig::GetPhrases(ELanguage::English);
+    phrases[0].RewardId = "no_such_chest";
+    WeeklyPhrases::WeeklyPhrasesConfig::Instance()->SetPhrases(phrases);
+    auto* controller = PhrasesWorld::Phrases();
+    controller->InitializeNewPhrase();
+    controller->TestCompletePhrase();
+    UIWeeklyPhraseScreen* popup = Open();
+    UIWeeklyPhrases* panel = popup->_weeklyPhrases.Get();
+    const int before = Coins();
+    panel->OnRewardButtonClick();
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(WeeklyPhrasesController::WeeklyPhrasesCompletedRewarded());
+    EXPECT_TRUE(controller->CanGetReward());
+    EXPECT_TRUE(panel->_rewardButton->Interactable());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "UIWeeklyPhrases -> OnRewardButtonClick -> no reward row"));
+}
+
 TEST_F(WeeklyPhraseScreenTest, WithoutPhrasesForTheLanguageItSaysSo) {
     PhrasesWorld::UsePhrases({});
     UIWeeklyPhraseScreen* popup = Open();

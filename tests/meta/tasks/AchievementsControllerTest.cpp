@@ -270,3 +270,28 @@ TEST(AchievementsControllerTest, TheSavedExpiryReadsBackToTheSameMoment) {
     for (const char* bad : {"", "2024-05-16T04:00:00.000", "2024-05-16T04:00:00.000+3:00", "tomorrow at four o'clock"})
         EXPECT_FALSE(DailyTasksSaveModel::TryParseDate(bad, read)) << bad;
 }
+
+TEST(AchievementsControllerTest, CountsAreSavedAtTheEndOfTheFrameTheyChangedInAndSurviveAKill) {
+    TasksWorld world;
+    TasksWorld::Enable();
+    world.Step();
+    const int commits = world.Prefs().CommitCount();
+    TasksWorld::Publish(EGameAction::WordSolved, {}, 3);   // daily 3/5, achievement 3/10
+    TasksWorld::Publish(EGameAction::SpendCoins, 30);      // daily 30/100
+    world.Step();
+    EXPECT_EQ(world.Prefs().CommitCount(), commits + 1) << "one commit for the frame";
+    world.Step(3);
+    EXPECT_EQ(world.Prefs().CommitCount(), commits + 1) << "nothing changed since";
+
+    world.KillAndRestart();
+    EXPECT_EQ(TasksWorld::Daily(K::collect_n_words)->CurrentCount(), 3);
+    EXPECT_EQ(TasksWorld::Daily(K::spend_n_coins)->CurrentCount(), 30);
+    EXPECT_EQ(TasksWorld::Achievement(K::collect_n_words)->CurrentCount(), 3);
+
+    // An action that changes no count saves nothing.
+    world.Step();
+    const int quiet = world.Prefs().CommitCount();
+    TasksWorld::Publish(EGameAction::Hint_LetterSelect);
+    world.Step(2);
+    EXPECT_EQ(world.Prefs().CommitCount(), quiet);
+}

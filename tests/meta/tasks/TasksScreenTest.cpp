@@ -92,7 +92,7 @@ TEST_F(TasksScreenTest, TheWindowShowsBothPagesWithDotsAndARunningCountdown) {
     EXPECT_EQ(AchievementRows().size(), 2u);
 }
 
-TEST_F(TasksScreenTest, ClaimingADailyTaskOpensItsChestAndGrantsItOnce) {
+TEST_F(TasksScreenTest, ClaimingADailyTaskOpensItsChestAndTheChestClaimsItOnce) {
     TasksWorld::Enable();
     TasksWorld::Publish(EGameAction::WordSolved, {}, 5);
     Open();
@@ -102,27 +102,52 @@ TEST_F(TasksScreenTest, ClaimingADailyTaskOpensItsChestAndGrantsItOnce) {
     EXPECT_EQ(row->_rewardText->GetText(), "+50");
     const int coins = MetaWorld::Coins();
     world.Tap(row->_claimButton->GetGameObject());
-    EXPECT_TRUE(row->Task()->IsCollect());
-    EXPECT_TRUE(Shown(row->_collectedPanel));
-    EXPECT_TRUE(Shown(row->_chestShadowImage));
-    EXPECT_FALSE(Shown(row->_chestImage));
-    EXPECT_EQ(world.actions->Count(EGameAction::DailyTask_Claim), 1);
+    world.Tap(row->_claimButton->GetGameObject());  // its chest is on screen: nothing more opens
 
+    // Nothing is claimed until the chest is taken.
     UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
     ASSERT_TRUE(chest);
     EXPECT_EQ(chest->Row()->UID(), "daily_50");
     EXPECT_EQ(chest->Reason(), ERewardsReason::GAME_ACHIEVEMENT);
+    EXPECT_EQ(chest->WaitingCount(), 0u);
+    EXPECT_FALSE(row->Task()->IsCollect());
+    EXPECT_EQ(world.actions->Count(EGameAction::DailyTask_Claim), 0);
+
     ASSERT_TRUE(StepUntil([chest] { return chest->_claimButton->Interactable() && chest->_claimButtonRect->GetGameObject()->ActiveSelf(); }));
     world.Tap(chest->_claimButton->GetGameObject());
     EXPECT_EQ(MetaWorld::Coins() - coins, 50);
+    EXPECT_TRUE(row->Task()->IsCollect());
+    EXPECT_EQ(world.actions->Count(EGameAction::DailyTask_Claim), 1);
     const auto* opening = world.analytics->Last(Analytics::EAnalyticsEvent::ChestOpening);
     ASSERT_TRUE(opening);
     EXPECT_EQ(TasksWorld::ParamText(*opening, "window_name"), "Achievements");
+    ASSERT_TRUE(StepUntil([chest] { return chest->ScreenState() == UI::EScreenState::CLOSE; }));
+    EXPECT_TRUE(Shown(row->_collectedPanel));
+    EXPECT_TRUE(Shown(row->_chestShadowImage));
+    EXPECT_FALSE(Shown(row->_chestImage));
 
     world.Tap(row->_claimButton->GetGameObject());  // a claimed task claims nothing more
     world.Advance(3);
     EXPECT_EQ(MetaWorld::Coins() - coins, 50);
     EXPECT_EQ(world.actions->Count(EGameAction::DailyTask_Claim), 1);
+}
+
+TEST_F(TasksScreenTest, ATaskWhoseChestWasNotTakenBeforeAKillIsStillToClaim) {
+    TasksWorld::Enable();
+    TasksWorld::Publish(EGameAction::WordSolved, {}, 5);
+    Open();
+    BaseTaskItemUI* row = RowOf(DailyRows(), K::collect_n_words);
+    ASSERT_TRUE(row);
+    world.Tap(row->_claimButton->GetGameObject());
+    world.Step();
+    ASSERT_TRUE(UIChestOpenScreen::Instance()->Row());
+
+    // What the kill leaves is read by the next run's controller.
+    world.KillAndRestart();
+    const auto task = TasksWorld::Daily(K::collect_n_words);
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(task->IsComplete());
+    EXPECT_FALSE(task->IsCollect());
 }
 
 TEST_F(TasksScreenTest, AchievementsAreListedClaimableFirstAndClaimedLast) {
@@ -203,7 +228,7 @@ TEST_F(TasksScreenTest, SwipesTurnThePagesAlsoOverTheAchievementsList) {
     EXPECT_TRUE(DailyPage()->IsTimerRunning());
 }
 
-TEST_F(TasksScreenTest, AClaimWithoutAnyRewardRowStillClaimsTheTask) {
+TEST_F(TasksScreenTest, AClaimWithoutAnyRewardRowGrantsNothingAndLeavesTheTaskToClaim) {
     auto* canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto* row = AchievementsScreenUIPrefab::BuildAchievementRow(canvas->GetTransform())->GetComponent<BaseTaskItemUI>();
@@ -214,10 +239,15 @@ TEST_F(TasksScreenTest, AClaimWithoutAnyRewardRowStillClaimsTheTask) {
     row->SetAchievements(task);
     ASSERT_TRUE(Shown(row->_buttonPanel));
     EXPECT_FALSE(row->_rewardText->GetGameObject()->ActiveSelf());
+    const int coins = MetaWorld::Coins();
     world.Tap(row->_claimButton->GetGameObject());
-    EXPECT_TRUE(task->IsCollect());
-    EXPECT_TRUE(world.HasLog("BaseTaskItemUI -> ClaimAchievementReward -> no reward row"));
-    EXPECT_TRUE(Shown(row->_collectedPanel));
+    world.Step(2);
+    EXPECT_FALSE(task->IsCollect());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "BaseTaskItemUI -> ClaimAchievementReward -> no reward row"));
+    EXPECT_FALSE(UIChestOpenScreen::Instance()->Row()) << "no chest opens";
+    EXPECT_EQ(MetaWorld::Coins(), coins);
+    EXPECT_TRUE(Shown(row->_buttonPanel));
+    EXPECT_FALSE(Shown(row->_collectedPanel));
 }
 
 TEST_F(TasksScreenTest, APlaceholderLoadsTheRealWindowOnItsFirstShow) {

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameRecorders.h"
 #include "foundation/PlayerPrefsManager.h"
@@ -37,6 +39,14 @@ public:
     static void Restart() {
         if (AchievementsController::HasInstance())
             engine::Object::DestroyImmediate(AchievementsController::Instance()->GetGameObject());
+        AchievementsController::Initialize();
+    }
+    // Killed (nothing more is saved: only what was committed stays), then started again.
+    void KillAndRestart() {
+        const engine::PrefsMap committed = Prefs().Committed();
+        if (AchievementsController::HasInstance())
+            engine::Object::DestroyImmediate(AchievementsController::Instance()->GetGameObject());
+        engine::PlayerPrefs::ReplaceAll(committed);
         AchievementsController::Initialize();
     }
     static void Publish(EGameAction action, const std::any& data = {}, int times = 1) {
