@@ -46,8 +46,11 @@ engine::Sequence UIFinishScreenLevelsChestsItem::ProgressTween(int total, int of
 
 void UIFinishScreenLevelsChestsItem::ShowChest(const LevelItemPtr& chestLevel) {
     if (!_chestController) return;
-    if (RewardModelPtr row = FindBalanceReward(LevelsChestsController::GetRewardId(chestLevel), true, false))
-        _chestController->Initialize(EChestState::CLOSE, row, true);
+    const std::string rewardId = LevelsChestsController::GetRewardId(chestLevel);
+    RewardModelPtr row = FindBalanceReward(rewardId, true, false);
+    // The packed rows of a chest pool carry its id but uids of their own; all wear the pool's look.
+    if (!row) row = FindBalanceReward(rewardId, false, false);
+    if (row) _chestController->Initialize(EChestState::CLOSE, row, true);
 }
 
 void UIFinishScreenLevelsChestsItem::ResetItem(const LevelItemPtr& levelItem, bool isComplete, bool isActive) {

@@ -12,7 +12,9 @@
 #include "gameplay/screen/UIComboWordContainer.h"
 #include "gameplay/popups/UIFinishScreenLevelsChestsItem.h"
 #include "gameplay/popups/UIFinishScreenPrefab.h"
+#include "meta/ChestController.h"
 #include "meta/CognitionController.h"
+#include "meta/LevelsChestsController.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "gameplay/popups/PendingChests.h"
@@ -91,6 +93,11 @@ TEST_F(FinishScreenTest, AFirstCompletionCountsTheCoinsCommitsTheWordScoreAndOnl
     EXPECT_EQ(Text(screen, "CoinsItem/AddValue/Panel/Value"), "+" + std::to_string(level->Gold));
     EXPECT_TRUE(Active(screen, "CognitionItem/CurrentSlot/Current"));
     EXPECT_EQ(Text(screen, "LevelsChestItem/Progress/Label"), "2/5");  // two levels before the chest of 1_5
+    // The coming chest is pictured from its pool, whose rows have uids of their own.
+    auto* chestPicture = Find<ChestController>(screen, "LevelsChestItem/Chest/ChestHolder/Chest");
+    ASSERT_NE(chestPicture, nullptr);
+    ASSERT_TRUE(chestPicture->Row());
+    EXPECT_EQ(chestPicture->Row()->RewardId(), LevelsChestsController::GetRewardId(manager->GetLevelItem("1_5")));
 
     Tap(next);
     EXPECT_EQ(continued, 0);  // the button takes no tap before the buttons are in
