@@ -43,7 +43,9 @@ void FacebookController::Initialize(std::function<void(bool)> callback) {
 
 void FacebookController::LogIn(std::function<void(bool)> callback) {
     const auto answer = Sdk().LogIn(Permissions());
-    GameLog::Log("FacebookController -> Login -> result = {0}", answer.rawResult);
+    // The answer's text carries the access token: only the outcome is logged.
+    const char* outcome = !answer.error.empty() ? "error" : answer.cancelled ? "cancelled" : answer.token ? "token" : "no token";
+    GameLog::Log("FacebookController -> Login -> result = {0}", outcome);
     if (!answer.error.empty() || answer.cancelled) {
         if (callback) callback(false);
         return;
@@ -84,8 +86,9 @@ void FacebookController::GetUserInfo(const std::string& userId, std::function<vo
         GameLog::LogWarning("FacebookController -> GetUserInfo -> OnLoad -> Cancelled");
     else if (!answer.error.empty())
         GameLog::LogError("FacebookController -> GetUserInfo -> OnLoad -> {0}", answer.error);
+    // A cancelled or failed answer is no profile, whatever text it carries.
     std::optional<FBUserInfo> info;
-    if (!answer.rawResult.empty()) {
+    if (!answer.cancelled && answer.error.empty() && !answer.rawResult.empty()) {
         try {
             info = FBUserInfo::Parse(answer.rawResult);
         } catch (const std::exception& e) {

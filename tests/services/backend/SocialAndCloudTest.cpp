@@ -33,10 +33,20 @@ TEST(FacebookControllerTest, InitialisationIsAnnouncedOnceAndALoginNeedsAToken) 
     EXPECT_EQ(logins, 0);
     EXPECT_FALSE(FacebookController::HasPermissions({}));  // logged out
 
+    world.social->loginAnswer.cancelled = true;
+    world.social->loginAnswer.rawResult = R"({"cancelled":true,"access_token":"tok-cancelled-7"})";
+    FacebookController::LogIn([&](bool ok) { answers.push_back(ok); });
+    EXPECT_FALSE(answers.back());
+    world.social->loginAnswer.cancelled = false;
     world.social->loginAnswer.token = sdk::social::AccessToken{"tok", {"public_profile", "email"}};
+    world.social->loginAnswer.rawResult = R"({"access_token":"tok-secret-1234","expires":5184000})";
     FacebookController::LogIn([&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(answers.back());
     EXPECT_EQ(logins, 1);
+    // The login answers are logged by their outcome, never with their text (it carries the token).
+    for (const char* outcome : {"no token", "cancelled", "token"})
+        EXPECT_TRUE(world.HasLog(std::string("FacebookController -> Login -> result = ") + outcome)) << outcome;
+    EXPECT_FALSE(world.HasLog("tok-"));
     EXPECT_EQ(world.social->loginRequests.back(), FacebookController::Permissions());
     EXPECT_TRUE(FacebookController::HasPermissions({}));
     EXPECT_TRUE(FacebookController::HasPermissions({"email"}));
@@ -64,7 +74,8 @@ TEST(FacebookControllerTest, TheProfileIsReadFromTheGraphAnswer) {
         {{false, "", R"({"id":"1","name":"Kira"})"}, true, false},
         {{false, "", "not json"}, false, false},
         {{false, "timeout", ""}, false, false},
-        {{true, "", R"({"id":"2","name":"Late"})"}, true, false},  // cancelled, but the text is read
+        {{true, "", R"({"id":"2","name":"Late"})"}, false, false},  // cancelled: no profile, whatever the text
+        {{false, "denied", R"({"id":"3","name":"Error page"})"}, false, false},
     };
     for (const auto& c : cases) {
         world.social->graphAnswers[MePath] = c.answer;
