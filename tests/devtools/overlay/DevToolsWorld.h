@@ -7,6 +7,7 @@
 #include "devtools/DevGui.h"
 #include "devtools/DevUI.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Input.h"
 #include "engine/testing/World.h"
 #include "foundation/LocalizationManager.h"
 #include "puzzle/LevelItemExtensions.h"
@@ -69,6 +70,26 @@ public:
         Tap(control);
         return true;
     }
+
+    // A key pressed and let go, a frame each.
+    void Press(engine::KeyCode key) {
+        engine::Input::FeedKey(key, true);
+        Step();
+        engine::Input::FeedKey(key, false);
+        Step();
+    }
+    // Lower-case letters and "_" (typed as Space, as the developer prompt takes it).
+    void Type(const std::string& text) {
+        for (char c : text) {
+            if (c == '_') Press(engine::KeyCode::Space);
+            else if (c >= 'a' && c <= 'z')
+                Press(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (c - 'a')));
+        }
+    }
+
+    // The fixture's made-up secrets, stored in data/Resources/Configs as salted hashes.
+    static constexpr const char* AccessCode = "tst_ok";
+    static constexpr const char* ClearDataWord = "fixtureClearsItAll";
 
     std::vector<std::string> launched;
 

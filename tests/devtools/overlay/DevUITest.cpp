@@ -29,21 +29,6 @@ engine::Canvas* BlockerCanvas() {
     return go ? go->GetComponent<engine::Canvas>() : nullptr;
 }
 
-void Press(DevToolsWorld& world, engine::KeyCode key) {
-    engine::Input::FeedKey(key, true);
-    world.Step();
-    engine::Input::FeedKey(key, false);
-    world.Step();
-}
-
-void Type(DevToolsWorld& world, const std::string& text) {
-    for (char c : text) {
-        if (c == '_') Press(world, engine::KeyCode::Space);
-        else if (c >= 'a' && c <= 'z')
-            Press(world, static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (c - 'a')));
-    }
-}
-
 bool LogsMention(const DevToolsWorld& world, const std::string& text) {
     for (const auto& entry : world.Logs())
         if (entry.message.find(text) != std::string::npos) return true;
@@ -259,20 +244,20 @@ TEST(DevUIKeyboardActivatorTest, OnlyTheRightCodeActivatesAndNoTypedTextIsEverLo
     DevUI::Initialize();
     world.Step();
     auto* keyboard = engine::GameObject::Find("DevPanelUI")->GetComponent<DevUIKeyboardActivator>();
-    Type(world, "tst_ok");  // the prompt is closed: keys do nothing
+    world.Type("tst_ok");  // the prompt is closed: keys do nothing
     EXPECT_FALSE(keyboard->IsPromptOpen());
-    Press(world, engine::KeyCode::BackQuote);
+    world.Press(engine::KeyCode::BackQuote);
     ASSERT_TRUE(keyboard->IsPromptOpen());
-    Type(world, "tst_ko");
+    world.Type("tst_ko");
     EXPECT_EQ(keyboard->EntryText(), "\u2022\u2022\u2022\u2022\u2022\u2022");
-    Press(world, engine::KeyCode::Return);
+    world.Press(engine::KeyCode::Return);
     EXPECT_FALSE(DevUI::IsActive());
     EXPECT_TRUE(keyboard->IsPromptOpen());
     EXPECT_EQ(keyboard->EntryText(), "");
-    Type(world, "tst_oz");
-    Press(world, engine::KeyCode::Backspace);
-    Type(world, "k");
-    Press(world, engine::KeyCode::Return);
+    world.Type("tst_oz");
+    world.Press(engine::KeyCode::Backspace);
+    world.Type("k");
+    world.Press(engine::KeyCode::Return);
     EXPECT_TRUE(DevUI::IsActive());
     EXPECT_TRUE(DevUI::IsVisible());
     EXPECT_FALSE(keyboard->IsPromptOpen());

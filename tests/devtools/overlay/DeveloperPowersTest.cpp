@@ -29,23 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fixture's made-up secrets (tests/devtools/overlay/data/Resources/Configs).
-constexpr const char* Code = "tst_ok";
-constexpr const char* Word = "fixtureClearsItAll";
-
-void Press(DevToolsWorld& world, engine::KeyCode key) {
-    engine::Input::FeedKey(key, true);
-    world.Step();
-    engine::Input::FeedKey(key, false);
-    world.Step();
-}
-
-void Type(DevToolsWorld& world, const std::string& text) {
-    for (char c : text)
-        Press(world, c == '_' ? engine::KeyCode::Space
-                              : static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (c - 'a')));
-}
-
 void Link(const std::string& query) {
     DynamicLinksController::Initialize();
     Firebase::FirebaseDynamicLinksController::OnReceiveDynamicLink(query);
@@ -78,12 +61,12 @@ void Take(DevToolsWorld& world, Route route) {
             break;
         }
         case Route::KeyboardCode:
-            Press(world, engine::KeyCode::BackQuote);
-            Type(world, Code);
-            Press(world, engine::KeyCode::Return);
+            world.Press(engine::KeyCode::BackQuote);
+            world.Type(DevToolsWorld::AccessCode);
+            world.Press(engine::KeyCode::Return);
             break;
         case Route::MarkerFile: break;
-        case Route::DevLinkWithTheCode: Link(std::string("type=DEV&value=") + Code); break;
+        case Route::DevLinkWithTheCode: Link(std::string("type=DEV&value=") + DevToolsWorld::AccessCode); break;
         case Route::DevLinkWithAnotherCode: Link("type=DEV&value=tst_no"); break;
     }
     world.Step();
@@ -140,7 +123,7 @@ TEST(DeveloperPowersTest, DeveloperLinksActOnlyInADeveloperBuildOrInDeveloperMod
          [] { return DevToolsWorld::Levels().GetLocationsContainer()->CurrentBalance() == "LOW_COINS"; }},
         {"OPEN_LOCATION", "type=OPEN_LOCATION&value=2", [](DevToolsWorld&) { DevToolsWorld::Levels(); },
          [] { return DevToolsWorld::Levels().GetLocation(2)->LocationState() != Words::ELevelState::Locked; }},
-        {"CLEAR_DATA", std::string("type=CLEAR_DATA&value=") + Word,
+        {"CLEAR_DATA", std::string("type=CLEAR_DATA&value=") + DevToolsWorld::ClearDataWord,
          [](DevToolsWorld& world) { std::ofstream(world.DataPath() / "stale.bin") << "x"; },
          [] { return !fs::exists(engine::Application::PersistentDataPath() / "stale.bin"); }},
         {"MAIL_SUPPORT", "type=MAIL_SUPPORT&value=logs_all",
@@ -158,7 +141,7 @@ TEST(DeveloperPowersTest, DeveloperLinksActOnlyInADeveloperBuildOrInDeveloperMod
             SCOPED_TRACE(std::string(kind.kind) + " " + std::to_string(static_cast<int>(build)));
             DevToolsWorld world;
             BuildSettings::SetDeveloperBuildForTests(build == Build::Developer);
-            if (build == Build::OrdinaryAfterTheDevLink) Link(std::string("type=DEV&value=") + Code);
+            if (build == Build::OrdinaryAfterTheDevLink) Link(std::string("type=DEV&value=") + DevToolsWorld::AccessCode);
             kind.prepare(world);
             world.ClearLogs();
             Link(kind.query);
@@ -170,7 +153,7 @@ TEST(DeveloperPowersTest, DeveloperLinksActOnlyInADeveloperBuildOrInDeveloperMod
             if (!acts) {
                 EXPECT_EQ(world.Logs().size(), 1u);  // one line, and it shows no value
                 EXPECT_FALSE(world.HasLog("low_coins"));
-                EXPECT_FALSE(world.HasLog(Word));
+                EXPECT_FALSE(world.HasLog(DevToolsWorld::ClearDataWord));
             }
             sdk::share::ShareService::Set(nullptr);
         }

@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fixture's made-up secrets, stored there as salted hashes (data/Resources/Configs).
-constexpr const char* Code = "tst_ok";
-constexpr const char* Word = "fixtureClearsItAll";
-
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream file(path);
     return nlohmann::json::parse(file, nullptr, false);
@@ -42,7 +38,7 @@ std::string Upper(std::string text) {
 
 TEST(DeveloperSettingsTest, SecretsCompareInLowerCaseAndMatchNothingElse) {
     DevToolsWorld world;
-    const std::string code = Code, word = Word;
+    const std::string code = DevToolsWorld::AccessCode, word = DevToolsWorld::ClearDataWord;
     const struct {
         std::string text;
         bool code;
@@ -76,11 +72,11 @@ TEST(DeveloperSettingsTest, OnlyADeveloperBuildTakesPlainSecretsFromTheDataFolde
         const char* code;  // the code that opens
         const char* word;  // the word in the clear, if any
     } cases[] = {
-        {R"({"developerAccessCode": "abc_de", "clearDataWord": "localWordsOfEighty"})", false, Code, ""},
+        {R"({"developerAccessCode": "abc_de", "clearDataWord": "localWordsOfEighty"})", false, DevToolsWorld::AccessCode, ""},
         {R"({"developerAccessCode": "ABC_de", "clearDataWord": "localWordsOfEighty"})", true, "abc_de", "localwordsofeighty"},
-        {R"({"developerAccessCode": "abc-de", "clearDataWord": "short"})", true, Code, ""},  // malformed: the hashes stay
-        {R"({"clearDataWord": "localWordsOfEighty"})", true, Code, "localwordsofeighty"},
-        {"not json", true, Code, ""},
+        {R"({"developerAccessCode": "abc-de", "clearDataWord": "short"})", true, DevToolsWorld::AccessCode, ""},  // malformed: the hashes stay
+        {R"({"clearDataWord": "localWordsOfEighty"})", true, DevToolsWorld::AccessCode, "localwordsofeighty"},
+        {"not json", true, DevToolsWorld::AccessCode, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.local);
@@ -88,11 +84,11 @@ TEST(DeveloperSettingsTest, OnlyADeveloperBuildTakesPlainSecretsFromTheDataFolde
         BuildSettings::SetDeveloperBuildForTests(c.developerBuild);
         std::ofstream(world.DataPath() / DeveloperSettings::LOCAL_SETTINGS_FILE) << c.local;
         EXPECT_TRUE(DeveloperSettings::IsDeveloperAccessCode(c.code));
-        EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(Code), std::string(c.code) == Code);
+        EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(DevToolsWorld::AccessCode), std::string(c.code) == DevToolsWorld::AccessCode);
         EXPECT_EQ(DeveloperSettings::ClearDataWordLowerCase(), c.word);
         if (*c.word) {
             EXPECT_TRUE(DeveloperSettings::IsClearDataWord(c.word));
-            EXPECT_FALSE(DeveloperSettings::IsClearDataWord(Word));
+            EXPECT_FALSE(DeveloperSettings::IsClearDataWord(DevToolsWorld::ClearDataWord));
         }
         for (const auto& entry : world.Logs()) EXPECT_EQ(entry.message.find("ocalWords"), std::string::npos);
     }
