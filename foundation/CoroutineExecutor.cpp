@@ -53,14 +53,16 @@ void CoroutineExecutor::Stop(const engine::Coroutine& routine) {
     Instance()->StopCoroutine(routine);
 }
 
+// Any thread: touches only the queue, under its lock. The queue's reset at the engine's stop is
+// registered from the main thread (the executor's Awake and its per-frame step).
 void CoroutineExecutor::RunOnMainThread(Action action) {
     std::lock_guard<std::mutex> lock(_lock);
-    EngineStatics::Register(&ClearQueue);
     _backlog.push_back(std::move(action));
     _queued = true;
 }
 
 void CoroutineExecutor::RunQueuedActions() {
+    EngineStatics::Register(&ClearQueue);
     if (!_queued) return;
     {
         std::lock_guard<std::mutex> lock(_lock);
@@ -92,6 +94,7 @@ void CoroutineExecutor::Awake() {
     MonoBehaviourCreatedSingleton<CoroutineExecutor>::Awake();
     if (!IsInstance()) return;
     SetDontDestroy();
+    EngineStatics::Register(&ClearQueue);
     if (MonoBehaviourManager* manager = MonoBehaviourManager::Instance()) {
         manager->onSceneUnloaded.Remove(this, &CoroutineExecutor::OnSceneUnloaded);
         manager->onSceneUnloaded.Add(this, &CoroutineExecutor::OnSceneUnloaded);

@@ -28,7 +28,8 @@ public:
     static engine::Coroutine LocalExecute(engine::Routine routine, engine::GameObject* targetObject);
     static void Stop(const engine::Coroutine& routine);
 
-    // Any thread: the action runs on the main thread during the executor's next frame.
+    // Any thread: the action runs on the main thread during the executor's next frame. Only the
+    // locked queue is touched here, nothing else of the process.
     static void RunOnMainThread(Action action);
 
     // The per-frame step of the main-thread queue (also run by Update).

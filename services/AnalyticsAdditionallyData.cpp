@@ -64,7 +64,8 @@ void AnalyticsAdditionallyData::SetInstallTime(engine::DateTime value) {
 }
 
 int AnalyticsAdditionallyData::CurrentGameDay() {
-    return static_cast<int>((engine::Clock::UtcNow() - InstallTime()).TotalDays());
+    // A clock set back before the install never makes a negative day.
+    return std::max(0, static_cast<int>((engine::Clock::UtcNow() - InstallTime()).TotalDays()));
 }
 
 void AnalyticsAdditionallyData::ResetSession() {

@@ -29,7 +29,7 @@ public:
 
     static engine::DateTime InstallTime();
     static void SetInstallTime(engine::DateTime value);
-    // Whole days from the install time to now (UTC).
+    // Whole days from the install time to now (UTC); 0 when the clock stands before the install.
     static int CurrentGameDay();
 
     void ResetSession();

@@ -67,10 +67,11 @@ std::map<int, Words::LocationStateModel> AppDataManager::GetLocationsStates() {
     return states;
 }
 
-std::string AppDataManager::LocationsStatesJson() {
+std::string AppDataManager::LocationsStatesJson(const std::optional<std::set<int>>& positions) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [position, state] : GetLocationsStates())
-        json[std::to_string(position)] = nlohmann::ordered_json::parse(state.ToJson());
+        if (!positions || positions->count(position))
+            json[std::to_string(position)] = nlohmann::ordered_json::parse(state.ToJson());
     return json.dump();
 }
 

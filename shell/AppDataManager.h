@@ -2,6 +2,8 @@
 // The installation's build-version history, the device class and the locations' states that the
 // support mail carries.
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,8 @@ public:
 
     // Position in the Simple manager's list -> that location's state; empty without the manager.
     static std::map<int, Words::LocationStateModel> GetLocationsStates();
-    // {"0": <location state>, "1": ...}
-    static std::string LocationsStatesJson();
+    // {"0": <location state>, "1": ...}: of every location, or only of the positions given.
+    static std::string LocationsStatesJson(const std::optional<std::set<int>>& positions = std::nullopt);
 
     // The debug logger's current log file through the share sheet, when there is one.
     static void ShareLogsCurrent();

@@ -1,6 +1,10 @@
 #include "shell/UISettingsScreen.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/platform/Application.h"
 #include "foundation/EngineStatics.h"
@@ -46,6 +50,32 @@ bool IsPlainAddress(const std::string& address) {
 }
 
 SoundManager* Sound() { return SoundManager::Instance(); }
+
+// The escaped mail body with the saved data. When the link would pass its limit, whole locations
+// are left out (locked ones from the last, then completed ones from the first), so the player's
+// progress stays, as whole JSON, and a last line says how many are left.
+std::string AttachmentBody(size_t linkStart) {
+    using Tools::MailSender;
+    const auto states = AppDataManager::GetLocationsStates();
+    std::set<int> kept;
+    for (const auto& entry : states) kept.insert(entry.first);
+    while (true) {
+        std::string text = "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(AppDataManager::LocationsStatesJson(kept));
+        if (kept.size() < states.size())
+            text += fmt::format("\r\n\r\n(saved data cut to {0} of {1} locations)", kept.size(), states.size());
+        std::string body = MailSender::EscapeURL(text);
+        if (linkStart + body.size() <= UISettingsScreen::MaxMailLinkLength || kept.empty()) {
+            if (kept.size() < states.size())
+                GameLog::LogWarning("UISettingsScreen -> SendEmail -> the saved data is cut to {0} of {1} locations",
+                                    kept.size(), states.size());
+            return body;
+        }
+        const auto locked = std::find_if(kept.rbegin(), kept.rend(), [&](int position) {
+            return states.at(position).LocationState == Words::ELevelState::Locked;
+        });
+        kept.erase(locked != kept.rend() ? *locked : *kept.begin());
+    }
+}
 }  // namespace
 
 void UISettingsScreen::ResetStatics() {
@@ -82,12 +112,11 @@ void UISettingsScreen::SendEmail(bool withPrefs) {
         GameLog::LogWarning("UISettingsScreen -> SendEmail -> the support address is not a plain address");
         return;
     }
-    const std::string subject = Tools::MailSender::EscapeURL("Feedback");
+    const std::string start = "mailto:" + address + "?subject=" + Tools::MailSender::EscapeURL("Feedback") + "&body=";
     const std::string body =
-        withPrefs ? Tools::MailSender::EscapeURL("\r\n\r\n\r\n\r\n\r\n" +
-                                                 StringTools::Base64Encode(AppDataManager::LocationsStatesJson()))
+        withPrefs ? AttachmentBody(start.size())
                   : Tools::MailSender::EscapeURL("Hello! \r\n My question is: ");
-    engine::Application::OpenURL("mailto:" + address + "?subject=" + subject + "&body=" + body);
+    engine::Application::OpenURL(start + body);
     Analytics::AnalyticsController::TrackSendEmail(kAppMetrica);
 }
 

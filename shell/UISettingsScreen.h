@@ -48,7 +48,11 @@ public:
     static bool Vibration();
     static void SetVibration(bool value);
 
-    // The support mail to the remote address; with `withPrefs` it carries the locations' states.
+    // Mail openers cut longer links: the support mail's link stays within this many characters.
+    static constexpr size_t MaxMailLinkLength = 2000;
+    // The support mail to the remote address; with `withPrefs` it carries the locations' states
+    // (whole locations, the least telling ones left out to fit MaxMailLinkLength, which the body
+    // then says).
     static void SendEmail(bool withPrefs);
     static int CoinsForFbLogin();
     static int CoinsForFbLikePage();

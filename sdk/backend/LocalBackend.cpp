@@ -18,6 +18,7 @@ const char* const FindDeviceSql = "SELECT account_id FROM device_links WHERE dev
 const char* const FindSocialSql = "SELECT account_id FROM social_links WHERE token_hash = ?1";
 
 constexpr const char* NotLoggedIn = "NotLoggedIn";
+constexpr const char* StatisticNotFound = "StatisticNotFound";
 
 struct SimulatedPlayer {
     const char* name;
@@ -123,7 +124,18 @@ engine::DateTime LocalBackend::NextReset() const {
     return WeeklyCalendar::FromUnixMs(WeeklyCalendar::WeekStart(NowMs()) + WeeklyCalendar::WeekMs);
 }
 
+const std::vector<std::string>& LocalBackend::Statistics() {
+    static const std::vector<std::string> names = {"Weekly_Android", "Weekly_Dev"};
+    return names;
+}
+
+bool LocalBackend::IsStatistic(const std::string& name) {
+    const auto& names = Statistics();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 int LocalBackend::CurrentVersion(const std::string& statistic) {
+    if (!IsStatistic(statistic)) return 0;
     const std::int64_t weekStart = WeeklyCalendar::WeekStart(NowMs());
     const auto latest = _db.Query(
         "SELECT version, week_start_ms FROM statistic_versions WHERE name = ?1 ORDER BY version DESC LIMIT 1",
@@ -291,8 +303,12 @@ Status LocalBackend::SetAvatarUrl(const std::string& url) {
 
 Status LocalBackend::UpdateStatistics(const std::vector<std::pair<std::string, int>>& values) {
     if (!IsLoggedIn()) return Status::Fail(NotLoggedIn);
-    for (const auto& [name, value] : values)
+    // The whole request is refused before anything is written.
+    for (const auto& [name, value] : values) {
         if (name.empty()) return Status::Fail("InvalidParams");
+        if (!IsStatistic(name)) return Status::Fail(StatisticNotFound);
+        if (value < 0) return Status::Fail("InvalidParams: a statistic change below 0");
+    }
     std::vector<int> versions;
     for (const auto& entry : values) versions.push_back(CurrentVersion(entry.first));
     SqliteDatabase::Transaction transaction(_db);
@@ -363,6 +379,10 @@ LeaderboardResult LocalBackend::Board(const std::string& statistic, std::optiona
     LeaderboardResult result;
     if (!IsLoggedIn()) {
         result.status = Status::Fail(NotLoggedIn);
+        return result;
+    }
+    if (!IsStatistic(statistic)) {
+        result.status = Status::Fail(StatisticNotFound);
         return result;
     }
     const auto resolved = ResolveVersion(statistic, version);
@@ -452,6 +472,10 @@ FunctionResult LocalBackend::ExecuteFunction(const std::string& name, const nloh
     if (!arguments.is_object() || !arguments.contains("statisticName") || !arguments["statisticName"].is_string() ||
         arguments["statisticName"].get<std::string>().empty()) {
         result.status = Status::Fail("InvalidArguments");
+        return result;
+    }
+    if (!IsStatistic(arguments["statisticName"].get<std::string>())) {
+        result.status = Status::Fail(StatisticNotFound);
         return result;
     }
     if (name == "getLeaderboard")

@@ -15,7 +15,8 @@ namespace sdk::backend {
 // The online backend of this machine, kept in one SQLite file in the player's data folder:
 // accounts found by device id (or by a social token's fingerprint, never the token itself),
 // weekly statistics whose version moves on at each Monday 00:00 UTC, the three server functions,
-// and a dozen simulated players whose weekly scores move a little from week to week.
+// and a dozen simulated players whose weekly scores move a little from week to week. As a real
+// backend does, it knows only the statistics its title defines and takes no change below 0.
 class LocalBackend : public IOnlineBackend {
 public:
     static constexpr const char* FileName = "backend.db";
@@ -56,7 +57,11 @@ public:
     Status WriteTitleEvent(const std::string& name, const nlohmann::json& body) override;
     Status WritePlayerEvent(const std::string& name, const nlohmann::json& body) override;
 
-    // The running version of a statistic (made, or moved on to this week, when needed).
+    // The statistics the title defines: the weekly board and its test board.
+    static const std::vector<std::string>& Statistics();
+    static bool IsStatistic(const std::string& name);
+    // The running version of a statistic (made, or moved on to this week, when needed); 0 for a
+    // statistic the title does not define.
     int CurrentVersion(const std::string& statistic);
     // The reset time of the running week.
     engine::DateTime NextReset() const;

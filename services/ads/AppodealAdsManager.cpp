@@ -152,11 +152,26 @@ bool AppodealAdsManager::CanReward(EAdsPlacement placement) { return CanAds(AdTy
 bool AppodealAdsManager::CanBanner(EAdsPlacement placement) { return CanAds(AdType::BANNER, placement); }
 
 bool AppodealAdsManager::ShowAds(int adType, EAdsPlacement placement, ShownCallback callback) {
-    AddCallback(adType, std::move(callback));
+    std::uint64_t show = 0;
+    PendingCallback replaced = AddCallback(adType, std::move(callback), show);
     if (!_sdk || !_sdk->Show(adType, GetPlacement(placement))) {
-        CheckCallback(adType, EAdsShownResult::Failed);
+        ShownCallback refused;
+        {
+            std::lock_guard<std::mutex> lock(_callbacksLock);
+            const auto it = _callbacks.find(adType);
+            if (it != _callbacks.end() && it->second.show == show) {
+                refused = std::move(it->second.callback);
+                _callbacks.erase(it);
+            }
+            // The ad on screen keeps its own callback.
+            if (replaced.show != 0 && _callbacks.find(adType) == _callbacks.end())
+                _callbacks[adType] = std::move(replaced);
+        }
+        Answer(std::move(refused), EAdsShownResult::Failed);
         return false;
     }
+    // The new show took the kind's place: the caller of the one it replaced is not left waiting.
+    Answer(std::move(replaced.callback), EAdsShownResult::Failed);
     return true;
 }
 
@@ -177,9 +192,14 @@ void AppodealAdsManager::HideBanner() {
     if (_sdk) _sdk->Hide(AdType::BANNER_BOTTOM);
 }
 
-void AppodealAdsManager::AddCallback(int adType, ShownCallback callback) {
+AppodealAdsManager::PendingCallback AppodealAdsManager::AddCallback(int adType, ShownCallback callback,
+                                                                   std::uint64_t& show) {
     std::lock_guard<std::mutex> lock(_callbacksLock);
-    _callbacks[adType] = std::move(callback);
+    show = ++_shows;
+    PendingCallback& slot = _callbacks[adType];
+    PendingCallback replaced = std::move(slot);
+    slot = {show, std::move(callback)};
+    return replaced;
 }
 
 void AppodealAdsManager::CheckCallback(int adType, EAdsShownResult adResult) {
@@ -188,9 +208,13 @@ void AppodealAdsManager::CheckCallback(int adType, EAdsShownResult adResult) {
         std::lock_guard<std::mutex> lock(_callbacksLock);
         const auto it = _callbacks.find(adType);
         if (it == _callbacks.end()) return;
-        callback = std::move(it->second);
+        callback = std::move(it->second.callback);
         _callbacks.erase(it);
     }
+    Answer(std::move(callback), adResult);
+}
+
+void AppodealAdsManager::Answer(ShownCallback callback, EAdsShownResult adResult) {
     if (!callback || engine::Application::IsQuitting()) return;
     CoroutineExecutor::RunOnMainThread([callback = std::move(callback), adResult] { callback(adResult); });
 }

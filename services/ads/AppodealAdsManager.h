@@ -4,6 +4,7 @@
 // one), keeps one pending result callback per ad kind and turns the SDK's notifications into
 // results and opened, closed and loaded events. Everything that reaches game code is posted to
 // the main thread, so a result always arrives in a later frame than its show.
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <memory>
@@ -81,9 +82,20 @@ private:
     using BaseAdsAdapter::OnAdOpened;
 
     bool CanAds(int adType, EAdsPlacement placement);
+    // Each kind has at most one pending callback, numbered by its show.
+    struct PendingCallback {
+        std::uint64_t show = 0;
+        ShownCallback callback;
+    };
+    // A show stores its callback; a refused one fails and gives the slot back to the ad on screen,
+    // a taken one answers the callback it replaced with Failed. Either way every show is answered.
     bool ShowAds(int adType, EAdsPlacement placement, ShownCallback callback);
-    void AddCallback(int adType, ShownCallback callback);
+    // Stores the callback of a new show under a new number (`show`); returns the one it replaces
+    // (none: show 0).
+    PendingCallback AddCallback(int adType, ShownCallback callback, std::uint64_t& show);
     void CheckCallback(int adType, EAdsShownResult adResult);
+    // Posts the callback's answer to the main thread.
+    static void Answer(ShownCallback callback, EAdsShownResult adResult);
     // Post the base notification of the SDK's code to the main thread.
     void OnAdOpened(int adType);
     void OnAdClosed(int adType);
@@ -99,7 +111,8 @@ private:
     bool _isDebug = false;
     std::shared_ptr<sdk::ads::IAdsSdk> _sdk;
     std::mutex _callbacksLock;  // the SDK notifies on threads of its own
-    std::map<int, ShownCallback> _callbacks;
+    std::map<int, PendingCallback> _callbacks;
+    std::uint64_t _shows = 0;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
     engine::Ref<MonoBehaviourManager> _lifecycle;
     engine::Event<bool>::Token _focusToken = 0;

@@ -1,18 +1,32 @@
 #include "services/backend/LeaderboardStatsData.h"
 
+#include <limits>
+
 namespace Vantor::PlayFab {
 
-namespace {
-std::string Text(const nlohmann::json& object, const char* name) {
+bool LeaderboardStatsData::ReadText(const nlohmann::json& object, const char* name, std::string& out) {
     const auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == object.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
 }
 
-int Int(const nlohmann::json& object, const char* name) {
+bool LeaderboardStatsData::ReadInt(const nlohmann::json& object, const char* name, int& out) {
     const auto it = object.find(name);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+    if (it == object.end()) return true;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(value);
+        return true;
+    }
+    if (!it->is_number_integer()) return false;
+    const auto value = it->get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(value);
+    return true;
 }
-}  // namespace
 
 std::optional<engine::DateTime> LeaderboardStatsData::ParseUtc(const nlohmann::json& value) {
     if (!value.is_string()) return std::nullopt;
@@ -26,13 +40,24 @@ std::optional<engine::DateTime> LeaderboardStatsData::ParseUtc(const nlohmann::j
 std::optional<LeaderboardStatsData> LeaderboardStatsData::FromJson(const nlohmann::json& json) {
     if (!json.is_object() || !json.contains("Stats") || !json["Stats"].is_array()) return std::nullopt;
     LeaderboardStatsData data;
-    data.PlayFabId = Text(json, "PlayFabId");
-    if (const auto profile = json.find("PlayerProfile"); profile != json.end() && profile->is_object())
-        data.PlayerProfile = Profile{Text(*profile, "PlayerId"), Text(*profile, "DisplayName"), Text(*profile, "AvatarUrl")};
-    if (json.contains("ResetTime")) data.ResetTime = ParseUtc(json["ResetTime"]);
+    if (!ReadText(json, "PlayFabId", data.PlayFabId)) return std::nullopt;
+    if (const auto profile = json.find("PlayerProfile"); profile != json.end()) {
+        Profile read;
+        if (!profile->is_object() || !ReadText(*profile, "PlayerId", read.PlayerId) ||
+            !ReadText(*profile, "DisplayName", read.DisplayName) || !ReadText(*profile, "AvatarUrl", read.AvatarUrl))
+            return std::nullopt;
+        data.PlayerProfile = read;
+    }
+    if (const auto reset = json.find("ResetTime"); reset != json.end()) {
+        data.ResetTime = ParseUtc(*reset);
+        if (!data.ResetTime) return std::nullopt;
+    }
     for (const auto& stat : json["Stats"]) {
-        if (!stat.is_object()) return std::nullopt;
-        data.Stats.push_back({Int(stat, "Position"), Int(stat, "StatValue"), Int(stat, "Version")});
+        Stat read;
+        if (!stat.is_object() || !ReadInt(stat, "Position", read.Position) || !ReadInt(stat, "StatValue", read.StatValue) ||
+            !ReadInt(stat, "Version", read.Version))
+            return std::nullopt;
+        data.Stats.push_back(read);
     }
     return data;
 }

@@ -19,21 +19,47 @@ nlohmann::json RowsJson(const std::vector<sdk::backend::LeaderboardEntry>& entri
     return rows;
 }
 
+constexpr auto ReadText = &LeaderboardStatsData::ReadText;
+constexpr auto ReadInt = &LeaderboardStatsData::ReadInt;
+
+// The rows of a "getLeaderboard" answer; none when the answer is not of that shape.
 std::optional<std::vector<sdk::backend::LeaderboardEntry>> ParseRows(const nlohmann::json& result) {
     if (!result.is_object() || !result.contains("Leaderboard") || !result["Leaderboard"].is_array()) return std::nullopt;
     std::vector<sdk::backend::LeaderboardEntry> rows;
     for (const auto& row : result["Leaderboard"]) {
         if (!row.is_object()) return std::nullopt;
         sdk::backend::LeaderboardEntry entry;
-        entry.playerId = row.value("PlayFabId", std::string());
-        entry.position = row.value("Position", 0);
-        entry.statValue = row.value("StatValue", 0);
-        if (const auto profile = row.find("Profile"); profile != row.end() && profile->is_object())
-            entry.profile = {profile->value("PlayerId", std::string()), profile->value("DisplayName", std::string()),
-                             profile->value("AvatarUrl", std::string())};
+        if (!ReadText(row, "PlayFabId", entry.playerId) || !ReadInt(row, "Position", entry.position) ||
+            !ReadInt(row, "StatValue", entry.statValue))
+            return std::nullopt;
+        if (const auto profile = row.find("Profile"); profile != row.end()) {
+            if (!profile->is_object() || !ReadText(*profile, "PlayerId", entry.profile.playerId) ||
+                !ReadText(*profile, "DisplayName", entry.profile.displayName) ||
+                !ReadText(*profile, "AvatarUrl", entry.profile.avatarUrl))
+                return std::nullopt;
+        }
         rows.push_back(std::move(entry));
     }
     return rows;
+}
+
+struct CustomBoard {
+    std::vector<sdk::backend::LeaderboardEntry> rows;
+    std::optional<engine::DateTime> reset;
+    int version = 0;
+};
+
+// A whole "getLeaderboard" answer: rows, version and next reset; none when any part is malformed.
+std::optional<CustomBoard> ParseCustomBoard(const nlohmann::json& result) {
+    auto rows = ParseRows(result);
+    if (!rows) return std::nullopt;
+    CustomBoard board{std::move(*rows), std::nullopt, 0};
+    if (!ReadInt(result, "Version", board.version)) return std::nullopt;
+    if (const auto reset = result.find("NextReset"); reset != result.end()) {
+        board.reset = LeaderboardStatsData::ParseUtc(*reset);
+        if (!board.reset) return std::nullopt;
+    }
+    return board;
 }
 
 // Runs `send` when the leaderboard is available, else answers `fallback` at once.
@@ -82,17 +108,14 @@ void PlayFabLeaderboardController::GetCustomLeaderboard(const std::string& stati
                 NotAvailable(callback);
                 return;
             }
-            PlayFabController::LogResult(Owner, "GetCustomLeaderboard", answer.result);
-            const auto rows = ParseRows(answer.result);
-            if (!rows) {
+            const std::optional<CustomBoard> board = ParseCustomBoard(answer.result);
+            if (!board) {
+                PlayFabController::LogError(Owner, "GetCustomLeaderboard", "the answer is not a leaderboard");
                 NotAvailable(callback);
                 return;
             }
-            const int answeredVersion = answer.result.value("Version", 0);
-            const auto reset = answer.result.contains("NextReset")
-                                   ? LeaderboardStatsData::ParseUtc(answer.result["NextReset"])
-                                   : std::nullopt;
-            if (callback) callback(rows, reset, answeredVersion);
+            PlayFabController::LogResult(Owner, "GetCustomLeaderboard", answer.result);
+            if (callback) callback(board->rows, board->reset, board->version);
         },
         [&] { NotAvailable(callback); });
 }
@@ -155,8 +178,12 @@ void PlayFabLeaderboardController::GetPlayerLeaderboard(
                 if (callback) callback(std::nullopt);
                 return;
             }
-            PlayFabController::LogResult(Owner, "GetPlayerLeaderboard", answer.result);
-            if (callback) callback(LeaderboardStatsData::FromJson(answer.result));
+            const std::optional<LeaderboardStatsData> record = LeaderboardStatsData::FromJson(answer.result);
+            if (record)
+                PlayFabController::LogResult(Owner, "GetPlayerLeaderboard", answer.result);
+            else
+                PlayFabController::LogError(Owner, "GetPlayerLeaderboard", "the answer is not a player record");
+            if (callback) callback(record);
         },
         [&] {
             if (callback) callback(std::nullopt);

@@ -42,12 +42,10 @@ std::vector<SubscriptionScreenRules::Plan> SubscriptionScreenRules::Plans(const 
 }
 
 bool SubscriptionScreenRules::IsWebLink(const std::string& url) {
-    for (const char* scheme : {"https://", "http://"}) {
-        const std::string prefix = scheme;
-        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0)
-            return url.find_first_of(" \t\r\n\"'`") == std::string::npos;
-    }
-    return false;
+    // Encrypted links only: the legal pages are never fetched in the clear.
+    const std::string prefix = "https://";
+    return url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0 &&
+           url.find_first_of(" \t\r\n\"'`") == std::string::npos;
 }
 
 void SubscriptionScreenRules::OpenLink(const std::string& url) {

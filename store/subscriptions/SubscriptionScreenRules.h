@@ -21,7 +21,7 @@ public:
     static Plan DefaultPlan(const std::vector<Plan>& plans, Store::EInAppPurchaseItem defaultItem);
     // The catalogue's plans of the ids, in order; ids of other items are left out.
     static std::vector<Plan> Plans(const std::vector<Store::EInAppPurchaseItem>& items);
-    // A remote legal link the browser may open: http or https only.
+    // A remote legal link the browser may open: https only.
     static bool IsWebLink(const std::string& url);
     static void OpenLink(const std::string& url);
     static void PlaySound(ESound sound);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -78,6 +79,43 @@ TEST_F(CoroutineExecutorTest, MainThreadQueueRunsPostedActionsInOrderNextFrame) 
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted while running"}));
     world.Step(1);
     EXPECT_EQ(ran.size(), 3u);  // nothing runs twice
+}
+
+TEST_F(CoroutineExecutorTest, ASecondThreadHandsActionsOverWhileTheMainThreadRunsFrames) {
+    CoroutineExecutor::Instance();
+    const std::thread::id mainThread = std::this_thread::get_id();
+    constexpr int Count = 2000;
+    std::vector<int> order;
+    bool offTheMainThread = false;
+    std::atomic<bool> posted{false};
+    std::thread worker([&] {
+        for (int i = 0; i < Count; ++i)
+            CoroutineExecutor::RunOnMainThread([&, i] {
+                offTheMainThread = offTheMainThread || std::this_thread::get_id() != mainThread;
+                order.push_back(i);
+            });
+        posted = true;
+    });
+    while (!posted) world.Step();  // frames drain the queue while the worker fills it
+    worker.join();
+    world.Step();
+    EXPECT_FALSE(offTheMainThread);
+    ASSERT_EQ(order.size(), static_cast<size_t>(Count));
+    for (int i = 0; i < Count; ++i) ASSERT_EQ(order[i], i);
+}
+
+TEST(CoroutineExecutorQueueTest, ActionsLeftWhenTheEngineStopsNeverRunInTheNextRun) {
+    bool ran = false;
+    {
+        Testing::FoundationWorld world;
+        CoroutineExecutor::Instance();
+        std::thread worker([&] { CoroutineExecutor::RunOnMainThread([&] { ran = true; }); });
+        worker.join();
+    }  // stopped before a frame drained it
+    Testing::FoundationWorld world;
+    CoroutineExecutor::Instance();
+    world.Step(2);
+    EXPECT_FALSE(ran);
 }
 
 TEST_F(CoroutineExecutorTest, SceneEventsReportTheLoadModeAndReachTheBus) {

@@ -1,6 +1,7 @@
 // The settings popup: its switches, its buttons and the support mail.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "ShellWorld.h"
@@ -14,6 +15,8 @@
 #include "foundation/StringTools.h"
 #include "foundation/VibrationManager.h"
 #include "services/RemoteConfig.h"
+#include "puzzle/LevelsManager.h"
+#include "shell/AppDataManager.h"
 #include "shell/ApplicationController.h"
 #include "shell/UISettingsScreen.h"
 
@@ -23,6 +26,33 @@ using Vantor::Screens::UISettingsScreen;
 using Vantor::Testing::ShellWorld;
 
 namespace {
+
+// The support mail's body: the saved data's JSON and the line that says it was cut, if any.
+struct SupportMail {
+    nlohmann::json states;
+    std::string cutLine;
+};
+
+SupportMail ReadSupportMail(const std::string& url) {
+    const std::string start = "mailto:help@pellow.example?subject=Feedback&body=";
+    EXPECT_EQ(url.rfind(start, 0), 0u) << url;
+    std::string body;
+    for (std::size_t i = start.size(); i < url.size(); ++i) {
+        if (url[i] == '%') {
+            body += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            body += url[i];
+        }
+    }
+    const std::string breaks = "\r\n\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(body.rfind(breaks, 0), 0u) << body;  // five line breaks, then the data in Base64
+    SupportMail mail;
+    const std::size_t cut = body.find("\r\n\r\n(", breaks.size());
+    if (cut != std::string::npos) mail.cutLine = body.substr(cut + 4);
+    mail.states = nlohmann::json::parse(StringTools::Base64Decode(body.substr(breaks.size(), cut - breaks.size())));
+    return mail;
+}
 
 class SettingsScreenTest : public ::testing::Test {
 protected:
@@ -126,24 +156,41 @@ TEST_F(SettingsScreenTest, TheSupportMailGoesOnlyToAPlainRemoteAddress) {
         }
     }
 
-    // With the saved data: five line breaks, then the locations' states as Base64 JSON.
+    // With the saved data: five line breaks, then the locations' states as Base64 JSON; the locked
+    // locations that do not fit are left out, from the last.
     config->SetValue(RemoteConfigs::ERemoteConfigKey::mail_support, "help@pellow.example");
     UISettingsScreen::SendEmail(true);
     const std::string url = world.OpenedUrls().back();
-    const std::string prefix = "mailto:help@pellow.example?subject=Feedback&body=%0d%0a%0d%0a%0d%0a%0d%0a%0d%0a";
-    ASSERT_EQ(url.rfind(prefix, 0), 0u);
-    std::string base64;
-    for (std::size_t i = prefix.size(); i < url.size(); ++i) {
-        if (url[i] == '%') {
-            base64 += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            base64 += url[i];
-        }
+    EXPECT_LE(url.size(), UISettingsScreen::MaxMailLinkLength);
+    const SupportMail mail = ReadSupportMail(url);
+    ASSERT_TRUE(mail.states.contains("0"));
+    EXPECT_EQ(mail.states["0"]["LocationState"], 2);  // the first location is the current one
+    const std::size_t count = AppDataManager::GetLocationsStates().size();
+    EXPECT_EQ(mail.cutLine, fmt::format("(saved data cut to {0} of {1} locations)", mail.states.size(), count));
+    for (std::size_t i = 0; i < mail.states.size(); ++i) EXPECT_TRUE(mail.states.contains(std::to_string(i))) << i;
+}
+
+TEST_F(SettingsScreenTest, ASupportMailTooLongForMailOpenersKeepsTheProgressAndSaysWhatIsLeftOut) {
+    RemoteConfigs::RemoteConfig::Instance()->SetValue(RemoteConfigs::ERemoteConfigKey::mail_support, "help@pellow.example");
+    Words::LevelsManager* manager = ApplicationController::GetLevelManager(Words::ELocationType::Simple);
+    ASSERT_NE(manager, nullptr);
+    const int locations = manager->LocationsCount();
+    manager->OpenLevels(locations - 1, 1, true);  // all done up to the one before the last; the last locked
+    UISettingsScreen::SendEmail(true);
+    const std::string url = world.OpenedUrls().back();
+    EXPECT_LE(url.size(), UISettingsScreen::MaxMailLinkLength);
+    const SupportMail mail = ReadSupportMail(url);
+    const int kept = static_cast<int>(mail.states.size());
+    ASSERT_GT(kept, 2);
+    ASSERT_LT(kept, locations);
+    EXPECT_EQ(mail.cutLine, fmt::format("(saved data cut to {0} of {1} locations)", kept, locations));
+    // The locked last location went first, then the oldest completed ones: the newest stay, with the current.
+    for (int position = 0; position < locations; ++position) {
+        const bool expected = position >= locations - 1 - kept && position < locations - 1;
+        EXPECT_EQ(mail.states.contains(std::to_string(position)), expected) << position;
     }
-    const auto states = nlohmann::json::parse(StringTools::Base64Decode(base64));
-    ASSERT_TRUE(states.contains("0"));
-    EXPECT_EQ(states["0"]["LocationState"], 2);  // the first location is the current one
+    EXPECT_EQ(mail.states[std::to_string(locations - 2)]["LocationState"], 2);
+    EXPECT_EQ(mail.states[std::to_string(locations - 3)]["LocationState"], 3);
 }
 
 TEST_F(SettingsScreenTest, ThePageRewardIsPaidOnceAndOpensTheBrowserOnlyWhenTheGameWasNotLeft) {

@@ -98,6 +98,36 @@ TEST(LocalBackendTest, SentValuesAddUpInTheRunningWeekAndANewWeekStartsAFreshVer
     EXPECT_EQ(b.local.GetLeaderboard(Weekly, 0, 10, 3).status.error, "StatisticVersionNotFound");
 }
 
+TEST(LocalBackendTest, UnknownStatisticsAndChangesBelowZeroAreRefusedAndChangeNothing) {
+    Backend b;
+    b.local.LoginWithDeviceId(b.device, true);
+    ASSERT_TRUE(b.local.UpdateStatistics({{Weekly, 50}}).ok);
+    const struct {
+        std::vector<std::pair<std::string, int>> values;
+        const char* error;
+    } updates[] = {
+        {{{Weekly, -80}}, "InvalidParams: a statistic change below 0"},
+        {{{Weekly, 5}, {Weekly, -1}}, "InvalidParams: a statistic change below 0"},
+        {{{"NoSuchStatistic", 5}}, "StatisticNotFound"},
+        {{{Weekly, 5}, {"weekly_android", 5}}, "StatisticNotFound"},
+    };
+    for (const auto& u : updates) EXPECT_EQ(b.local.UpdateStatistics(u.values).error, u.error) << u.values.back().first;
+    EXPECT_EQ(b.local.GetLeaderboardAroundPlayer(Weekly, 1, std::nullopt).entries.at(0).statValue, 50);
+    EXPECT_TRUE(b.local.UpdateStatistics({{Weekly, 0}, {"Weekly_Dev", 3}}).ok);
+
+    // Reads and server functions of an unknown statistic fail too, and make nothing of it.
+    EXPECT_EQ(b.local.GetLeaderboard("NoSuchStatistic", 0, 10, std::nullopt).status.error, "StatisticNotFound");
+    EXPECT_EQ(b.local.GetFriendLeaderboard("NoSuchStatistic", 10, std::nullopt, false).status.error, "StatisticNotFound");
+    for (const char* function : {"getLeaderboard", "getPlayerLeaderboard", "clearPlayerStatistic"})
+        EXPECT_EQ(b.local.ExecuteFunction(function, {{"statisticName", "NoSuchStatistic"}}, true).status.error,
+                  "StatisticNotFound")
+            << function;
+    EXPECT_EQ(b.local.CurrentVersion("NoSuchStatistic"), 0);
+    std::vector<std::string> names;
+    for (const auto& value : b.local.GetPlayerStatistics().values) names.push_back(value.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Weekly_Android", "Weekly_Dev"}));
+}
+
 TEST(LocalBackendTest, SimulatedPlayersFillTheBoardAndTheirScoresMoveFromWeekToWeek) {
     Backend b;
     b.local.LoginWithDeviceId(b.device, true);
@@ -170,7 +200,8 @@ TEST(LocalBackendTest, TextFromOutsideIsStoredAsDataNeverAsSql) {
     const std::string me = b.local.LoginWithDeviceId(b.device, true).playerId;
     const std::string name = "Robert'); DROP TABLE accounts;--";
     ASSERT_TRUE(b.local.SetDisplayName(name).ok);
-    ASSERT_TRUE(b.local.UpdateStatistics({{"Weekly' OR 1=1 --", 3}}).ok);
+    EXPECT_EQ(b.local.UpdateStatistics({{"Weekly' OR 1=1 --", 3}}).error, "StatisticNotFound");
+    EXPECT_EQ(b.local.GetLeaderboard("Weekly' OR 1=1 --", 0, 10, std::nullopt).status.error, "StatisticNotFound");
     b.local.Logout();
     EXPECT_EQ(b.local.LoginWithDeviceId({"x' OR '1'='1", "", ""}, false).status.error, "AccountNotFound");
     ASSERT_EQ(b.local.LoginWithDeviceId(b.device, false).playerId, me);
@@ -202,7 +233,8 @@ TEST(FakeBackendTest, ScriptedFailuresAndAnswersReplaceTheLocalOnes) {
     ASSERT_TRUE(fake.LoginWithDeviceId({"d", "", ""}, true).status.ok);
     fake.functionResults["getLeaderboard"] = {{"Unexpected", true}};
     EXPECT_EQ(fake.ExecuteFunction("getLeaderboard", {{"statisticName", "W"}}, true).result["Unexpected"], true);
-    fake.UpdateStatistics({{"W", 25}});
-    EXPECT_EQ(fake.sentStatistics, (std::vector<std::pair<std::string, int>>{{"W", 25}}));
+    fake.UpdateStatistics({{Weekly, 25}});
+    fake.UpdateStatistics({{Weekly, -5}});  // refused by the backend: not sent
+    EXPECT_EQ(fake.sentStatistics, (std::vector<std::pair<std::string, int>>{{Weekly, 25}}));
     EXPECT_EQ(fake.Count("LoginWithDeviceId"), 2);
 }

@@ -161,7 +161,7 @@ TEST_F(AppodealAdsManagerTest, ResultsComeFromTheNotificationsOnALaterFrame) {
     EXPECT_EQ(sdk->shows.front(), (std::pair<int, std::string>{AdType::INTERSTITIAL, "interstitial_level_end"}));
 }
 
-TEST_F(AppodealAdsManagerTest, ARefusedShowAnswersFailedAndALaterShowReplacesTheFirstCallback) {
+TEST_F(AppodealAdsManagerTest, EveryShowIsAnsweredAndTheAdOnScreenKeepsItsOwnCallback) {
     AppodealAdsManager& ads = Make();
     ads.Initialize();
     sdk->acceptShows = false;
@@ -169,15 +169,32 @@ TEST_F(AppodealAdsManagerTest, ARefusedShowAnswersFailedAndALaterShowReplacesThe
     world.Step();
     EXPECT_EQ(results, std::vector<EAdsShownResult>{EAdsShownResult::Failed});
 
+    // A rewarded video on screen, and a second show that the SDK refuses: the refused one fails,
+    // the video watched to the end still pays its own caller.
     sdk->acceptShows = true;
-    results.clear();
-    bool firstCalled = false;
-    ads.ShowReward(EAdsPlacement::Rewarded_Game_Coins, [&](EAdsShownResult) { firstCalled = true; });
-    ads.ShowReward(EAdsPlacement::Rewarded_Game_Coins, Record());
+    std::vector<EAdsShownResult> onScreen, refused;
+    EXPECT_TRUE(ads.ShowReward(EAdsPlacement::Rewarded_Game_Coins, [&](EAdsShownResult r) { onScreen.push_back(r); }));
+    sdk->acceptShows = false;
+    EXPECT_FALSE(ads.ShowReward(EAdsPlacement::Rewarded_Chest_Double, [&](EAdsShownResult r) { refused.push_back(r); }));
+    world.Step();
+    EXPECT_EQ(refused, std::vector<EAdsShownResult>{EAdsShownResult::Failed});
+    EXPECT_TRUE(onScreen.empty());
     sdk->rewarded->onRewardedVideoClosed(true);
     world.Step();
-    EXPECT_FALSE(firstCalled);
+    EXPECT_EQ(onScreen, std::vector<EAdsShownResult>{EAdsShownResult::Shown});
+
+    // A show that the SDK takes in place of a waiting one: the replaced caller hears Failed at once.
+    sdk->acceptShows = true;
+    results.clear();
+    std::vector<EAdsShownResult> replaced;
+    ads.ShowInterstitial(EAdsPlacement::Interstitial_LevelEnd, [&](EAdsShownResult r) { replaced.push_back(r); });
+    ads.ShowInterstitial(EAdsPlacement::Interstitial_LevelEnd, Record());
+    world.Step();
+    EXPECT_EQ(replaced, std::vector<EAdsShownResult>{EAdsShownResult::Failed});
+    sdk->interstitial->onInterstitialClosed();
+    world.Step();
     EXPECT_EQ(results, std::vector<EAdsShownResult>{EAdsShownResult::Shown});
+    EXPECT_EQ(replaced.size(), 1u);  // answered once
 }
 
 TEST_F(AppodealAdsManagerTest, ABannerHideAnswersItsPendingShowWithSkipped) {

@@ -259,19 +259,63 @@ TEST(PlayFabLeaderboardControllerTest, QueriesWhileOffAnswerNotAvailableAtOnceAn
     EXPECT_TRUE(world.backend->calls.empty());
 }
 
-TEST(PlayFabLeaderboardControllerTest, AnAnswerOfAnotherShapeIsNotALeaderboard) {
+TEST(PlayFabLeaderboardControllerTest, AMalformedAnswerIsNotAvailableAndLogged) {
     BackendWorld world;
     world.LoggedIn();
-    world.backend->functionResults["getLeaderboard"] = {{"rows", nlohmann::json::array()}};
-    world.backend->functionResults["getPlayerLeaderboard"] = nlohmann::json::array();
+    const char* boards[] = {
+        R"({"rows": []})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": "x", "StatValue": 1}]})",
+        R"({"Leaderboard": [{"PlayFabId": 5, "Position": 0}]})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Profile": "me"}]})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Profile": {"DisplayName": 7}}]})",
+        R"({"Leaderboard": [7]})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 0}], "Version": null})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 0}], "Version": 4294967296})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 18446744073709551615}]})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 0}], "NextReset": 12})",
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 0}], "NextReset": "next monday"})",
+    };
+    for (const char* board : boards) {
+        world.backend->functionResults["getLeaderboard"] = nlohmann::json::parse(board);
+        world.ClearLogs();
+        bool answered = false;
+        PlayFabLeaderboardController::GetCustomLeaderboard(Weekly, 10, std::nullopt,
+                                                           [&](const auto& rows, auto reset, int version) {
+                                                               answered = true;
+                                                               EXPECT_FALSE(rows);
+                                                               EXPECT_FALSE(reset);
+                                                               EXPECT_EQ(version, -1);
+                                                           });
+        EXPECT_TRUE(answered) << board;
+        EXPECT_TRUE(world.HasLog("PlayFabLeaderboardController -> GetCustomLeaderboard -> OnFailure")) << board;
+    }
+    world.backend->functionResults["getLeaderboard"] = nlohmann::json::parse(
+        R"({"Leaderboard": [{"PlayFabId": "p1", "Position": 0, "StatValue": 10}], "Version": 3,
+            "NextReset": "2024-05-20T00:00:00.000Z"})");
+    std::optional<size_t> count;
     int version = 0;
-    PlayFabLeaderboardController::GetCustomLeaderboard(Weekly, 10, std::nullopt,
-                                                       [&](const auto& rows, auto, int v) { version = rows ? 0 : v; });
-    EXPECT_EQ(version, -1);
-    bool got = true;
-    PlayFabLeaderboardController::GetPlayerLeaderboard(Weekly, [&](auto record) { got = record.has_value(); });
-    EXPECT_FALSE(got);
-    EXPECT_TRUE(world.HasLog("PlayFabLeaderboardController -> GetPlayerLeaderboard -> OnSuccess"));
+    PlayFabLeaderboardController::GetCustomLeaderboard(Weekly, 10, std::nullopt, [&](const auto& rows, auto, int v) {
+        if (rows) count = rows->size();
+        version = v;
+    });
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(version, 3);
+
+    const char* records[] = {
+        R"([])",
+        R"({"Stats": [{"Position": "x", "StatValue": 5, "Version": 1}]})",
+        R"({"Stats": [], "ResetTime": 5})",
+        R"({"Stats": [], "PlayerProfile": {"DisplayName": 5}})",
+        R"({"Stats": [], "PlayFabId": null})",
+    };
+    for (const char* record : records) {
+        world.backend->functionResults["getPlayerLeaderboard"] = nlohmann::json::parse(record);
+        world.ClearLogs();
+        bool got = true;
+        PlayFabLeaderboardController::GetPlayerLeaderboard(Weekly, [&](auto answer) { got = answer.has_value(); });
+        EXPECT_FALSE(got) << record;
+        EXPECT_TRUE(world.HasLog("PlayFabLeaderboardController -> GetPlayerLeaderboard -> OnFailure")) << record;
+    }
 }
 
 TEST(PlayFabAuthControllerTest, LongDisplayNamesAreRebuiltWordByWordToTwentyFiveUnits) {
