@@ -472,7 +472,8 @@ void DebugMethodsGuiDrawer::DrawAnalytics(DevGui& gui, bool withBox) {
         Firebase::FirebaseController::SetUserProperty(Firebase::EFirebaseUserProperty::dev_user, enable ? "TRUE" : "FALSE");
     gui.Label("AppsFlyer:");
     // The attribution id is shown here only, never logged.
-    if (gui.Button("AppsFlyerId", true, ButtonWidth())) _attributionId = Analytics::AppsFlyerAnalyticsManagerCore::GetId();
+    if (gui.Button("AppsFlyerId", true, ButtonWidth()))
+        _attributionId = Analytics::AppsFlyerAnalyticsManagerCore::GetId();
     if (_attributionId) gui.Label("AppsFlyer Id: " + *_attributionId);
 }
 

@@ -47,8 +47,9 @@ std::optional<std::string> FromHex(const nlohmann::json& json, const char* name,
 
 std::optional<std::string> SecretHash::Derive(std::string_view text, const std::string& salt, int iterations) {
     std::string hash(HashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(text.data(), static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(salt.data()),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), static_cast<int>(hash.size()),
+    if (PKCS5_PBKDF2_HMAC(text.data(), static_cast<int>(text.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), static_cast<int>(hash.size()),
                           reinterpret_cast<unsigned char*>(hash.data())) != 1)
         return std::nullopt;
     return hash;

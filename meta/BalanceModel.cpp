@@ -70,7 +70,8 @@ void from_json(const nlohmann::json& json, BalanceModel& model) {
     if (const auto rewards = json.find("Rewards"); rewards != json.end()) model.Rewards = RewardsConverter::Read(*rewards);
     if (const auto links = json.find("LinkRewards"); links != json.end() && links->is_array())
         for (const auto& id : *links)
-            if (id.is_string() && !id.get_ref<const std::string&>().empty()) model.LinkRewards.push_back(id.get<std::string>());
+            if (id.is_string() && !id.get_ref<const std::string&>().empty())
+                model.LinkRewards.push_back(id.get<std::string>());
 }
 
 }  // namespace Vantor

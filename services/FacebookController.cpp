@@ -44,7 +44,10 @@ void FacebookController::Initialize(std::function<void(bool)> callback) {
 void FacebookController::LogIn(std::function<void(bool)> callback) {
     const auto answer = Sdk().LogIn(Permissions());
     // The answer's text carries the access token: only the outcome is logged.
-    const char* outcome = !answer.error.empty() ? "error" : answer.cancelled ? "cancelled" : answer.token ? "token" : "no token";
+    const char* outcome = !answer.error.empty() ? "error"
+                          : answer.cancelled    ? "cancelled"
+                          : answer.token        ? "token"
+                                                : "no token";
     GameLog::Log("FacebookController -> Login -> result = {0}", outcome);
     if (!answer.error.empty() || answer.cancelled) {
         if (callback) callback(false);

@@ -85,7 +85,8 @@ void FirebaseDynamicLinksController::OnSdkLinkReceived(const sdk::links::Dynamic
 }
 
 void FirebaseDynamicLinksController::OnReceiveDynamicLink(const sdk::links::DynamicLink& link) {
-    if (EnableLogs) GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", RecordedUri(link.absoluteUri));
+    if (EnableLogs)
+        GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", RecordedUri(link.absoluteUri));
     if (link.absoluteUri.empty()) return;
     if (!_isInitialized) {
         EngineStatics::Register(&ResetStatics);

@@ -60,7 +60,8 @@ std::string AttachmentBody(size_t linkStart) {
     std::set<int> kept;
     for (const auto& entry : states) kept.insert(entry.first);
     while (true) {
-        std::string text = "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(AppDataManager::LocationsStatesJson(kept));
+        std::string text =
+            "\r\n\r\n\r\n\r\n\r\n" + StringTools::Base64Encode(AppDataManager::LocationsStatesJson(kept));
         if (kept.size() < states.size())
             text += fmt::format("\r\n\r\n(saved data cut to {0} of {1} locations)", kept.size(), states.size());
         std::string body = MailSender::EscapeURL(text);
@@ -114,8 +115,7 @@ void UISettingsScreen::SendEmail(bool withPrefs) {
     }
     const std::string start = "mailto:" + address + "?subject=" + Tools::MailSender::EscapeURL("Feedback") + "&body=";
     const std::string body =
-        withPrefs ? AttachmentBody(start.size())
-                  : Tools::MailSender::EscapeURL("Hello! \r\n My question is: ");
+        withPrefs ? AttachmentBody(start.size()) : Tools::MailSender::EscapeURL("Hello! \r\n My question is: ");
     engine::Application::OpenURL(start + body);
     Analytics::AnalyticsController::TrackSendEmail(kAppMetrica);
 }

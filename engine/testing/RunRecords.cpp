@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct WorldRecord {
+struct WorldRecord
+{
     fs::path run;
     std::ofstream log;
     int sink = 0;
@@ -33,7 +34,7 @@ bool IsRecord(const fs::path& relative)
     return relative.extension() == ".jsonl" || (!relative.empty() && *relative.begin() == "Logs");
 }
 
-} // namespace
+}  // namespace
 
 fs::path RunRecords::Folder()
 {
@@ -46,7 +47,7 @@ fs::path RunRecords::NewRun()
     const fs::path folder = Folder();
     if (folder.empty())
         return {};
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter {0};
     const fs::path run = folder / (std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::error_code ec;
     fs::create_directories(run, ec);
@@ -96,4 +97,4 @@ void RunRecords::EndWorld(const fs::path& dataFolder)
         KeepDataFolder(dataFolder, record->run);
 }
 
-} // namespace engine::testing
+}  // namespace engine::testing

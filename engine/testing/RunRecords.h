@@ -7,7 +7,8 @@
 
 namespace engine::testing {
 
-class RunRecords {
+class RunRecords
+{
 public:
     static constexpr const char* Variable = "PELLOW_TEST_RECORDS";
 
@@ -23,4 +24,4 @@ public:
     static void EndWorld(const std::filesystem::path& dataFolder);
 };
 
-} // namespace engine::testing
+}  // namespace engine::testing

@@ -193,7 +193,7 @@ void AppodealAdsManager::HideBanner() {
 }
 
 AppodealAdsManager::PendingCallback AppodealAdsManager::AddCallback(int adType, ShownCallback callback,
-                                                                   std::uint64_t& show) {
+                                                                    std::uint64_t& show) {
     std::lock_guard<std::mutex> lock(_callbacksLock);
     show = ++_shows;
     PendingCallback& slot = _callbacks[adType];

@@ -54,8 +54,8 @@ std::optional<LeaderboardStatsData> LeaderboardStatsData::FromJson(const nlohman
     }
     for (const auto& stat : json["Stats"]) {
         Stat read;
-        if (!stat.is_object() || !ReadInt(stat, "Position", read.Position) || !ReadInt(stat, "StatValue", read.StatValue) ||
-            !ReadInt(stat, "Version", read.Version))
+        if (!stat.is_object() || !ReadInt(stat, "Position", read.Position) ||
+            !ReadInt(stat, "StatValue", read.StatValue) || !ReadInt(stat, "Version", read.Version))
             return std::nullopt;
         data.Stats.push_back(read);
     }

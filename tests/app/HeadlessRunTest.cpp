@@ -35,8 +35,7 @@ int RunPellow(const std::string& environment, const std::string& arguments)
 
 // Keeps the analytics records and log files of the runs' data folder with the test run's records,
 // then removes the folder.
-void RemoveRunFolder(const std::filesystem::path& dir)
-{
+void RemoveRunFolder(const std::filesystem::path& dir) {
     engine::testing::RunRecords::KeepDataFolder(dir / "data", engine::testing::RunRecords::NewRun());
     std::filesystem::remove_all(dir);
 }
@@ -128,8 +127,7 @@ TEST(HeadlessRun, TheLoadingSceneLeadsToTheMenuWhoseStartUpSavesTheLanguageAndGr
 }
 
 // A developer link's value never reaches the analytics records, whatever the link holds.
-TEST(HeadlessRun, TheAnalyticsRecordsOfADeveloperOrClearDataLinkHoldNoValue)
-{
+TEST(HeadlessRun, TheAnalyticsRecordsOfADeveloperOrClearDataLinkHoldNoValue) {
     const struct {
         const char* link;
         const char* value;
@@ -141,8 +139,8 @@ TEST(HeadlessRun, TheAnalyticsRecordsOfADeveloperOrClearDataLinkHoldNoValue)
         SCOPED_TRACE(c.link);
         const auto dir = TempDir();
         std::filesystem::remove_all(dir / "data");
-        ASSERT_EQ(RunPellow("--headless --seconds 4 --data-dir " + (dir / "data").string() + " --link '" + c.link + "'"),
-                  0);
+        ASSERT_EQ(
+            RunPellow("--headless --seconds 4 --data-dir " + (dir / "data").string() + " --link '" + c.link + "'"), 0);
         std::string records;
         for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
             if (entry.path().extension() == ".jsonl") {

@@ -171,7 +171,8 @@ TEST_F(SettingsScreenTest, TheSupportMailGoesOnlyToAPlainRemoteAddress) {
 }
 
 TEST_F(SettingsScreenTest, ASupportMailTooLongForMailOpenersKeepsTheProgressAndSaysWhatIsLeftOut) {
-    RemoteConfigs::RemoteConfig::Instance()->SetValue(RemoteConfigs::ERemoteConfigKey::mail_support, "help@pellow.example");
+    RemoteConfigs::RemoteConfig::Instance()->SetValue(RemoteConfigs::ERemoteConfigKey::mail_support,
+                                                      "help@pellow.example");
     Words::LevelsManager* manager = ApplicationController::GetLevelManager(Words::ELocationType::Simple);
     ASSERT_NE(manager, nullptr);
     const int locations = manager->LocationsCount();

@@ -32,7 +32,8 @@ int MakeSettings() {
         std::cerr << "pellow-secrets: give the access code and the clear-data word on two lines\n";
         return 2;
     }
-    if (!DeveloperSettings::IsWellFormedAccessCode(Lower(code)) || !DeveloperSettings::IsWellFormedClearDataWord(word)) {
+    if (!DeveloperSettings::IsWellFormedAccessCode(Lower(code)) ||
+        !DeveloperSettings::IsWellFormedClearDataWord(word)) {
         std::cerr << "pellow-secrets: a code is 3 letters, '_' and 2 letters; a word is 18 letters\n";
         return 2;
     }
@@ -76,8 +77,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> settings, folders;
         bool afterDashes = false;
         for (size_t i = 1; i < args.size(); ++i) {
-            if (args[i] == "--" && !afterDashes) afterDashes = true;
-            else (afterDashes ? folders : settings).push_back(args[i]);
+            if (args[i] == "--" && !afterDashes)
+                afterDashes = true;
+            else
+                (afterDashes ? folders : settings).push_back(args[i]);
         }
         if (!settings.empty() && !folders.empty()) return Scan(settings, folders);
     }

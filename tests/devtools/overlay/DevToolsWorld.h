@@ -81,7 +81,8 @@ public:
     // Lower-case letters and "_" (typed as Space, as the developer prompt takes it).
     void Type(const std::string& text) {
         for (char c : text) {
-            if (c == '_') Press(engine::KeyCode::Space);
+            if (c == '_')
+                Press(engine::KeyCode::Space);
             else if (c >= 'a' && c <= 'z')
                 Press(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (c - 'a')));
         }

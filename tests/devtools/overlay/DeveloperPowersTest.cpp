@@ -1,3 +1,5 @@
+// Which routes open the developer overlay and which developer links act, in an ordinary and in a
+// developer build.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,7 +105,8 @@ TEST(DeveloperPowersTest, AnOrdinaryBuildOpensTheOverlayOnlyThroughTheDeveloperL
             world.Step();
             EXPECT_TRUE(DevUI::Instance()->Gui()->Texts().empty());
         }
-        for (const auto& entry : world.Logs()) EXPECT_EQ(entry.message.find("tst_"), std::string::npos) << entry.message;
+        for (const auto& entry : world.Logs())
+            EXPECT_EQ(entry.message.find("tst_"), std::string::npos) << entry.message;
     }
 }
 
@@ -141,7 +144,8 @@ TEST(DeveloperPowersTest, DeveloperLinksActOnlyInADeveloperBuildOrInDeveloperMod
             SCOPED_TRACE(std::string(kind.kind) + " " + std::to_string(static_cast<int>(build)));
             DevToolsWorld world;
             BuildSettings::SetDeveloperBuildForTests(build == Build::Developer);
-            if (build == Build::OrdinaryAfterTheDevLink) Link(std::string("type=DEV&value=") + DevToolsWorld::AccessCode);
+            if (build == Build::OrdinaryAfterTheDevLink)
+                Link(std::string("type=DEV&value=") + DevToolsWorld::AccessCode);
             kind.prepare(world);
             world.ClearLogs();
             Link(kind.query);

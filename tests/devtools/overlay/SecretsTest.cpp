@@ -1,3 +1,5 @@
+// The developer secrets: their salted hashes, a developer build's plain values, the scan of written
+// files for them and the CI check that runs it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,15 +46,9 @@ TEST(DeveloperSettingsTest, SecretsCompareInLowerCaseAndMatchNothingElse) {
         bool code;
         bool word;
     } cases[] = {
-        {code, true, false},
-        {Upper(code), true, false},
-        {code.substr(0, 5), false, false},
-        {code + " ", false, false},
-        {"tst_ko", false, false},
-        {"", false, false},
-        {word, false, true},
-        {Upper(word), false, true},
-        {word.substr(1) + "x", false, false},
+        {code, true, false},        {Upper(code), true, false}, {code.substr(0, 5), false, false},
+        {code + " ", false, false}, {"tst_ko", false, false},   {"", false, false},
+        {word, false, true},        {Upper(word), false, true}, {word.substr(1) + "x", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(c.text), c.code) << c.text;
@@ -72,9 +68,12 @@ TEST(DeveloperSettingsTest, OnlyADeveloperBuildTakesPlainSecretsFromTheDataFolde
         const char* code;  // the code that opens
         const char* word;  // the word in the clear, if any
     } cases[] = {
-        {R"({"developerAccessCode": "abc_de", "clearDataWord": "localWordsOfEighty"})", false, DevToolsWorld::AccessCode, ""},
-        {R"({"developerAccessCode": "ABC_de", "clearDataWord": "localWordsOfEighty"})", true, "abc_de", "localwordsofeighty"},
-        {R"({"developerAccessCode": "abc-de", "clearDataWord": "short"})", true, DevToolsWorld::AccessCode, ""},  // malformed: the hashes stay
+        {R"({"developerAccessCode": "abc_de", "clearDataWord": "localWordsOfEighty"})", false,
+         DevToolsWorld::AccessCode, ""},
+        {R"({"developerAccessCode": "ABC_de", "clearDataWord": "localWordsOfEighty"})", true, "abc_de",
+         "localwordsofeighty"},
+        {R"({"developerAccessCode": "abc-de", "clearDataWord": "short"})", true, DevToolsWorld::AccessCode,
+         ""},  // malformed: the hashes stay
         {R"({"clearDataWord": "localWordsOfEighty"})", true, DevToolsWorld::AccessCode, "localwordsofeighty"},
         {"not json", true, DevToolsWorld::AccessCode, ""},
     };
@@ -84,7 +83,8 @@ TEST(DeveloperSettingsTest, OnlyADeveloperBuildTakesPlainSecretsFromTheDataFolde
         BuildSettings::SetDeveloperBuildForTests(c.developerBuild);
         std::ofstream(world.DataPath() / DeveloperSettings::LOCAL_SETTINGS_FILE) << c.local;
         EXPECT_TRUE(DeveloperSettings::IsDeveloperAccessCode(c.code));
-        EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(DevToolsWorld::AccessCode), std::string(c.code) == DevToolsWorld::AccessCode);
+        EXPECT_EQ(DeveloperSettings::IsDeveloperAccessCode(DevToolsWorld::AccessCode),
+                  std::string(c.code) == DevToolsWorld::AccessCode);
         EXPECT_EQ(DeveloperSettings::ClearDataWordLowerCase(), c.word);
         if (*c.word) {
             EXPECT_TRUE(DeveloperSettings::IsClearDataWord(c.word));
@@ -95,7 +95,8 @@ TEST(DeveloperSettingsTest, OnlyADeveloperBuildTakesPlainSecretsFromTheDataFolde
 }
 
 TEST(DeveloperSettingsTest, ThePackedSettingsHoldEachSecretAsASaltedHashOnly) {
-    const nlohmann::json settings = ReadJson(fs::path(PELLOW_SOURCE_DIR) / "assets/Resources/Configs/DeveloperSettings.json");
+    const nlohmann::json settings =
+        ReadJson(fs::path(PELLOW_SOURCE_DIR) / "assets/Resources/Configs/DeveloperSettings.json");
     ASSERT_TRUE(settings.is_object());
     for (const char* key : {DeveloperSettings::AccessCodeKey, DeveloperSettings::ClearDataWordKey}) {
         ASSERT_TRUE(settings.contains(key)) << key;

@@ -117,7 +117,8 @@ TEST(LocalBackendTest, UnknownStatisticsAndChangesBelowZeroAreRefusedAndChangeNo
 
     // Reads and server functions of an unknown statistic fail too, and make nothing of it.
     EXPECT_EQ(b.local.GetLeaderboard("NoSuchStatistic", 0, 10, std::nullopt).status.error, "StatisticNotFound");
-    EXPECT_EQ(b.local.GetFriendLeaderboard("NoSuchStatistic", 10, std::nullopt, false).status.error, "StatisticNotFound");
+    EXPECT_EQ(b.local.GetFriendLeaderboard("NoSuchStatistic", 10, std::nullopt, false).status.error,
+              "StatisticNotFound");
     for (const char* function : {"getLeaderboard", "getPlayerLeaderboard", "clearPlayerStatistic"})
         EXPECT_EQ(b.local.ExecuteFunction(function, {{"statisticName", "NoSuchStatistic"}}, true).status.error,
                   "StatisticNotFound")

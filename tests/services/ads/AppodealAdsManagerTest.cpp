@@ -175,7 +175,8 @@ TEST_F(AppodealAdsManagerTest, EveryShowIsAnsweredAndTheAdOnScreenKeepsItsOwnCal
     std::vector<EAdsShownResult> onScreen, refused;
     EXPECT_TRUE(ads.ShowReward(EAdsPlacement::Rewarded_Game_Coins, [&](EAdsShownResult r) { onScreen.push_back(r); }));
     sdk->acceptShows = false;
-    EXPECT_FALSE(ads.ShowReward(EAdsPlacement::Rewarded_Chest_Double, [&](EAdsShownResult r) { refused.push_back(r); }));
+    EXPECT_FALSE(
+        ads.ShowReward(EAdsPlacement::Rewarded_Chest_Double, [&](EAdsShownResult r) { refused.push_back(r); }));
     world.Step();
     EXPECT_EQ(refused, std::vector<EAdsShownResult>{EAdsShownResult::Failed});
     EXPECT_TRUE(onScreen.empty());

@@ -65,8 +65,8 @@ TEST_F(SessionDataTest, TheGameDayCountsWholeDaysSinceInstall) {
     };
     double passed = 0;
     // The player sets the clock back: three days before the install, then an hour before it.
-    for (const Case& c : {Case{23.9, 0}, Case{24.0, 1}, Case{47.9, 1}, Case{48.0, 2}, Case{-72.0, 0}, Case{-1.0, 0},
-                          Case{26.0, 1}}) {
+    for (const Case& c :
+         {Case{23.9, 0}, Case{24.0, 1}, Case{47.9, 1}, Case{48.0, 2}, Case{-72.0, 0}, Case{-1.0, 0}, Case{26.0, 1}}) {
         world.GetClock().Advance((c.hours - passed) * 3600);
         passed = c.hours;
         EXPECT_EQ(AnalyticsAdditionallyData::CurrentGameDay(), c.day) << c.hours;

@@ -70,7 +70,9 @@ TEST(FacebookControllerTest, TheProfileIsReadFromTheGraphAnswer) {
         bool picture;
     };
     const Case cases[] = {
-        {{false, "", R"({"id":"1","name":"Kira","picture":{"data":{"url":"https://p.example/k.png","width":100}}})"}, true, true},
+        {{false, "", R"({"id":"1","name":"Kira","picture":{"data":{"url":"https://p.example/k.png","width":100}}})"},
+         true,
+         true},
         {{false, "", R"({"id":"1","name":"Kira"})"}, true, false},
         {{false, "", "not json"}, false, false},
         {{false, "timeout", ""}, false, false},

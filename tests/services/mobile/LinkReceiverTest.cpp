@@ -120,7 +120,7 @@ TEST(LinkRecordsTest, AnalyticsAndLogsKeepNoSecretValueAndNothingOutsideTheLinkF
         {"pellow://link?type=CLEAR_DATA&value=abcdefghijklmnopqr&text=x", "pellow://link?type=CLEAR_DATA"},
         {"pellow://link?type=6&value=abcdefghijklmnopqr", "pellow://link?type=6"},
         {"pellow://link?type=dev&value=abc_de", "pellow://link?type=dev"},  // not a kind the game knows
-        {"pellow://link?type=BONUS&value=" + longValue, "pellow://link"},  // longer than the link form allows
+        {"pellow://link?type=BONUS&value=" + longValue, "pellow://link"},   // longer than the link form allows
         {"https://example.com/?type=BONUS&value=abc_de", "pellow://link"},
         {"pellow://link", "pellow://link"},
     };

@@ -101,8 +101,8 @@ TEST(SubscriptionScreenRulesTest, TheDefaultPlanIsTheNamedOneElseTheMiddleOne) {
 
 TEST(SubscriptionScreenRulesTest, OnlyWebLinksAreOpened) {
     EXPECT_TRUE(SubscriptionScreenRules::IsWebLink("https://example.com/privacy"));
-    for (const char* url : {"", "https://", "http://example.com/terms", "HTTP://example.com", "file:///etc/passwd", "javascript:alert(1)", "https://a.com/x\" --flag",
-                            "example.com"})
+    for (const char* url : {"", "https://", "http://example.com/terms", "HTTP://example.com", "file:///etc/passwd",
+                            "javascript:alert(1)", "https://a.com/x\" --flag", "example.com"})
         EXPECT_FALSE(SubscriptionScreenRules::IsWebLink(url)) << url;
 }
 
