@@ -17,6 +17,9 @@
 #include "shell/notifications/ENotificationId.h"
 #include "shell/notifications/NotificationManager.h"
 #include "puzzle/CurrentLevelController.h"
+#include "sdk/backend/DeviceIdentity.h"
+#include "sdk/backend/LocalBackend.h"
+#include "sdk/store/ReceiptsFile.h"
 #include "puzzle/LevelsManager.h"
 #include "puzzle/LocationItem.h"
 #include "shell/ApplicationController.h"
@@ -27,9 +30,17 @@ namespace Vantor {
 
 namespace {
 
-// The saved-data store and its journal files stay: saved data is cleared on its own path, and
-// deleting the open database under its connection would corrupt it.
-bool IsSavedDataStore(const std::filesystem::path& path) { return path.filename().string().rfind("prefs.db", 0) == 0; }
+// What the folder clearing spares: the saved-data store (cleared on its own path), and what the
+// phone services keep here and not the game: this device's identity, the online backend's
+// database and the store's receipts (an approved purchase not granted yet lives there). The
+// databases are open: deleting them under their connections would corrupt them. Journal files
+// ("-wal", "-shm", "-journal") go with their database.
+bool IsSpared(const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    auto isDatabase = [&name](const std::string& file) { return name.rfind(file, 0) == 0; };
+    return isDatabase("prefs.db") || isDatabase(sdk::backend::LocalBackend::FileName) ||
+           name == sdk::backend::DeviceIdentity::FileName || name == sdk::store::ReceiptsFile::FolderName;
+}
 
 Words::LevelsManager* CurrentManager() { return ApplicationController::CurrentLevelsManager(); }
 
@@ -56,7 +67,7 @@ bool DebugMethods::ClearDataPath() {
     bool cleared = true;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (IsSavedDataStore(it->path())) continue;
+        if (IsSpared(it->path())) continue;
         std::error_code removeError;
         fs::remove_all(it->path(), removeError);
         if (removeError) {

@@ -15,6 +15,7 @@
 #include "services/AnalyticsController.h"
 #include "services/RemoteConfigValues.h"
 #include "shell/ApplicationController.h"
+#include "store/InAppPurchasesManager.h"
 #include "store/SubscriptionsManager.h"
 
 namespace Vantor {
@@ -182,6 +183,7 @@ const std::set<EPlayerPrefsKey>& KeptKeyNames() {
 bool IsKeptEntry(const std::string& storedKey) {
     const auto& storeKeys = SubscriptionsManager::StoredKeys();
     if (std::find(storeKeys.begin(), storeKeys.end(), storedKey) != storeKeys.end()) return true;
+    if (storedKey == Store::InAppPurchasesManager::GrantedTransactionsKey) return true;
     if (storedKey.empty() || storedKey.front() != '_') return false;
     EPlayerPrefsKey key{};
     std::string_view postfix;

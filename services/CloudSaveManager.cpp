@@ -1,4 +1,5 @@
 #include "services/CloudSaveManager.h"
+#include <charconv>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include "engine/core/Debug.h"
@@ -21,13 +22,18 @@ CloudSaveManager& CloudSaveManager::Instance() {
     return Manager();
 }
 
-void CloudSaveManager::ResetRecord() { Manager()._saveData.reset(); }
+void CloudSaveManager::ResetRecord() {
+    Manager()._saveData.reset();
+    Manager()._answered = false;
+    onAnswer.Clear();
+}
 
 CloudSaveManager::CloudSaveManager(std::unique_ptr<ICloudSaveWrapper> wrapper) : _cloudSaveWrapper(std::move(wrapper)) {}
 
 void CloudSaveManager::SetWrapper(std::unique_ptr<ICloudSaveWrapper> wrapper) {
     Instance()._cloudSaveWrapper = std::move(wrapper);
     Instance()._saveData.reset();
+    Instance()._answered = false;
 }
 
 void CloudSaveManager::Initialize() {
@@ -41,22 +47,44 @@ void CloudSaveManager::LoadGame() {
     _cloudSaveWrapper->LoadGame([this](bool success, const std::string& data) { OnLoadGame(success, data); });
 }
 
+namespace {
+// The level uid as a number, or as a text that holds one ("12").
+int ReadLevelUid(const nlohmann::json& value) {
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        int uid = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uid);
+        if (error == std::errc() && end == text.data() + text.size()) return uid;
+    }
+    throw std::runtime_error("level_uid is not a number");
+}
+}  // namespace
+
 void CloudSaveManager::OnLoadGame(bool success, const std::string& gameData) {
-    if (!success || gameData.empty()) {
+    if (!success) {
         engine::Debug::LogWarning(fmt::format("CloudSaveManager -> OnLoadGame -> gameData = {}", gameData));
         return;
     }
     engine::Debug::Log(fmt::format("CloudSaveManager -> OnLoadGame -> gameData = {}", gameData));
-    try {
-        const nlohmann::json json = nlohmann::json::parse(gameData);
-        if (!json.is_object()) throw std::runtime_error("the record is not a JSON object");
-        SaveData data;
-        if (json.contains("level_uid")) data.LevelUID = json.at("level_uid").get<int>();
-        _saveData = data;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(
-            fmt::format("CloudSaveManager -> OnLoadGame -> DeserializeObject -> exception.Message = {}", e.what()));
+    if (gameData.empty()) {
+        // The cloud holds no record yet.
+        _saveData.reset();
+    } else {
+        try {
+            const nlohmann::json json = nlohmann::json::parse(gameData);
+            if (!json.is_object()) throw std::runtime_error("the record is not a JSON object");
+            SaveData data;
+            if (json.contains("level_uid")) data.LevelUID = ReadLevelUid(json.at("level_uid"));
+            _saveData = data;
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(
+                fmt::format("CloudSaveManager -> OnLoadGame -> DeserializeObject -> exception.Message = {}", e.what()));
+            return;
+        }
     }
+    _answered = true;
+    onAnswer.Invoke();
 }
 
 int CloudSaveManager::GetSavedLevelUID() const { return _saveData ? _saveData->LevelUID : 0; }

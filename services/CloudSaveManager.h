@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "engine/core/Event.h"
 #include "puzzle/LevelItem.h"
 #include "services/ICloudSaveWrapper.h"
 
@@ -26,6 +27,11 @@ public:
     void LoadGame();
     // 0 while no record is loaded.
     int GetSavedLevelUID() const;
+    // True once the cloud has answered: with a record, or that it holds none. A failed load or a
+    // record that cannot be read is no answer, so nothing may be reconciled against it.
+    bool HasAnswer() const { return _answered; }
+    // Raised at each answer.
+    static inline engine::Event<> onAnswer;
     // The manager's first playable level, else its last level; nothing without either.
     void SaveGame(const Words::LevelsManager& levelsManager);
     void SaveGame(const Words::LevelItem& levelItem);
@@ -42,6 +48,7 @@ private:
 
     std::unique_ptr<ICloudSaveWrapper> _cloudSaveWrapper;
     std::optional<SaveData> _saveData;
+    bool _answered = false;
 };
 
 }  // namespace Vantor::CloudSaves

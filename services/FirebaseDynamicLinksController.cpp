@@ -64,16 +64,26 @@ void FirebaseDynamicLinksController::Start() {
     sdk->onLinkReceived.Remove(&OnSdkLinkReceived);
     sdk->onLinkReceived.Add(&OnSdkLinkReceived);
     sdk->DeliverPending();
-    // In the loading scene links keep waiting; the application controller's start completes this.
-    if (!ApplicationController::Instance()) return;
+    // Until the levels are ready (the loading scene, the start-up's early steps) links keep
+    // waiting: a link that opens a location needs them. The controller completes this then.
+    if (!ApplicationController::IsReady()) return;
     _isInitialized = true;
-    const std::vector<sdk::links::DynamicLink> cached = std::move(_cachedLinks);
-    _cachedLinks.clear();
-    for (const auto& link : cached) OnReceiveDynamicLink(link);
+    DeliverCachedLinks();
     using Analytics::AppsFlyerAnalyticsManagerCore;
     for (const std::string& uri : AppsFlyerAnalyticsManagerCore::GetReceivedAppOpenAttribution())
         GameLog::Log("FirebaseDynamicLinksController -> OnReceiveCustomLink -> uri = {0}", RecordedUri(uri));
     AppsFlyerAnalyticsManagerCore::ClearReceivedAppOpenAttribution();
+}
+
+void FirebaseDynamicLinksController::DeliverCachedLinks() {
+    if (!_isInitialized) {
+        if (FirebaseController::Initialized()) Start();
+        return;
+    }
+    if (!ApplicationController::IsReady()) return;
+    const std::vector<sdk::links::DynamicLink> cached = std::move(_cachedLinks);
+    _cachedLinks.clear();
+    for (const auto& link : cached) OnReceiveDynamicLink(link);
 }
 
 void FirebaseDynamicLinksController::OnSdkLinkReceived(const sdk::links::DynamicLink& link) {
@@ -88,7 +98,8 @@ void FirebaseDynamicLinksController::OnReceiveDynamicLink(const sdk::links::Dyna
     if (EnableLogs)
         GameLog::Log("FirebaseDynamicLinksController -> OnDynamicLink: uri = {0}", RecordedUri(link.absoluteUri));
     if (link.absoluteUri.empty()) return;
-    if (!_isInitialized) {
+    // Also while data clearing restarts the controller: the link waits for the new levels.
+    if (!_isInitialized || !ApplicationController::IsReady()) {
         EngineStatics::Register(&ResetStatics);
         _cachedLinks.push_back(link);
         return;

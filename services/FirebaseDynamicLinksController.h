@@ -26,8 +26,11 @@ public:
 
     static bool IsInitialized() { return _isInitialized; }
     // Starts receiving once the mobile backend is ready (at once when it is); links are handled,
-    // not only kept, once the application controller exists.
+    // not only kept, once the application controller's levels are ready.
     static void Initialize();
+    // The application controller calls this when its levels are ready: the links kept until then
+    // are handled, in order.
+    static void DeliverCachedLinks();
     // Handles one link of the platform.
     static void OnReceiveDynamicLink(const sdk::links::DynamicLink& link);
     // Parses a query text ("type=BONUS&value=x", a leading link and "?" allowed) and raises it.

@@ -38,6 +38,9 @@ bool AppDataManager::UpdateBuildVersion() {
 
     _buildVersion = PlayerPrefsManager::GetString(EPlayerPrefsKey::buildVersion);
     _buildVersions.clear();
+    // A list that is there but cannot be read was written by an earlier session: the player is
+    // returning, and the list is written anew.
+    bool unreadable = false;
     if (PlayerPrefsManager::HasKey(EPlayerPrefsKey::build_versions)) {
         try {
             _buildVersions = nlohmann::json::parse(PlayerPrefsManager::GetString(EPlayerPrefsKey::build_versions))
@@ -45,13 +48,14 @@ bool AppDataManager::UpdateBuildVersion() {
         } catch (const std::exception& e) {
             GameLog::LogError("AppDataManager -> UpdateBuildVersion -> build_versions: {0}", e.what());
             _buildVersions.clear();
+            unreadable = true;
         }
     }
-    const bool firstSession = _buildVersion.empty() && _buildVersions.empty();
+    const bool firstSession = _buildVersion.empty() && _buildVersions.empty() && !unreadable;
 
     const std::string current = CurrentBuildVersion();
-    if (current != _buildVersion &&
-        std::find(_buildVersions.begin(), _buildVersions.end(), current) == _buildVersions.end()) {
+    if (unreadable || (current != _buildVersion &&
+                       std::find(_buildVersions.begin(), _buildVersions.end(), current) == _buildVersions.end())) {
         _buildVersions.push_back(current);
         PlayerPrefsManager::SetString(EPlayerPrefsKey::build_versions, nlohmann::json(_buildVersions).dump());
     }

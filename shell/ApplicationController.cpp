@@ -34,6 +34,8 @@
 #include "services/PlayFabController.h"
 #include "services/RemoteConfigController.h"
 #include "store/InAppPurchasesManager.h"
+#include "store/SubscriptionsManager.h"
+#include "store/UISpecialOfferStarterKit.h"
 #include "shell/AppDataManager.h"
 #include "shell/ScenesController.h"
 #include "shell/UISettingsScreen.h"
@@ -254,6 +256,8 @@ void ApplicationController::Initialize() {
     InitializeFirebase();
     InitializeDebug();
     CheckUpdateBuild();
+    // Purchase listeners before the store starts: it may hand over a purchase of an earlier run.
+    Store::UISpecialOfferStarterKit::Listen();
     Store::InAppPurchasesManager::Initialize();
     Store::InAppPurchasesManager::onPurchaseSucceed.Remove(&OnPurchaseSucceed);
     Store::InAppPurchasesManager::onPurchaseSucceed.Add(&OnPurchaseSucceed);
@@ -278,6 +282,8 @@ void ApplicationController::Initialize() {
         CheckRemoteConfig();
         if (auto* subscriptions = SubscriptionScreensManager::Instance()) subscriptions->Initialize();
         _initialized = true;
+        // Links given at start waited for the levels.
+        Firebase::FirebaseDynamicLinksController::DeliverCachedLinks();
     }
     LogOpenGame();
 }
@@ -287,10 +293,23 @@ void ApplicationController::InitializeLevels() {
     SetCurrentLevelsManager(simple);
     simple->Initialize(false, nullptr);
     ReconcileCloudLevel(*simple);
+    CloudSaves::CloudSaveManager::onAnswer.Remove(&OnCloudAnswer);
+    CloudSaves::CloudSaveManager::onAnswer.Add(&OnCloudAnswer);
+}
+
+bool ApplicationController::IsReady() {
+    const ApplicationController* controller = Instance();
+    return controller && controller->_initialized;
+}
+
+void ApplicationController::OnCloudAnswer() {
+    if (IsReady()) ReconcileCloudLevel(*SimpleLevelsManager());
 }
 
 void ApplicationController::ReconcileCloudLevel(Words::LevelsManager& manager) {
     auto& cloud = CloudSaves::CloudSaveManager::Instance();
+    // Only a real answer counts: a failed or unreadable load must not overwrite the cloud record.
+    if (!cloud.HasAnswer()) return;
     const int cloudUid = cloud.GetSavedLevelUID();
     const Words::LevelItemPtr local = manager.GetFirstAvailableLevelItem();
     if (!local) return;
@@ -323,6 +342,8 @@ void ApplicationController::CheckUpdateBuild() {
 }
 
 void ApplicationController::LogOpenGame() {
+    // At every start and resume: a new day brings the subscription plans' daily rewards.
+    if (IsReady()) SubscriptionsManager::CheckDailyRewards();
     GameEventsManager::LogActionHandler(EGameAction::App_Open);
     const engine::DateTime now = engine::Clock::Now();
     const engine::DateTime lastTime = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::last_open_game_time);

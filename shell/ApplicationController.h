@@ -76,6 +76,9 @@ public:
     static void InitializeFirebase();
     static void InitializeDebug();
 
+    // True once the live controller's state steps ran: the levels, wallet and extra words exist.
+    static bool IsReady();
+
     // Set by the build-version check: this start is the installation's first.
     static bool IsFirstSession() { return _isFirstSession; }
     // Records the build version, sets IsFirstSession; on a first session stores the install time
@@ -105,6 +108,8 @@ private:
     void InitializeLevels();
     static void OnPurchaseSucceed(const Store::IShopItem& shopItem, UI::EScreenId screenId);
     static void ReconcileCloudLevel(Words::LevelsManager& manager);
+    // A cloud answer that arrives after the levels are ready.
+    static void OnCloudAnswer();
 
     static inline std::unique_ptr<Vantor::PlayerDataManager> _playerData;
     static inline bool _isFirstSession = false;

@@ -1,5 +1,6 @@
 #include "shell/ScenesController.h"
 
+#include "engine/core/Time.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameConstants.h"
 #include "foundation/GameEventsManager.h"
@@ -116,8 +117,15 @@ engine::Routine ScenesController::SwitchRoutine(std::string name, bool withFade)
         co_await engine::NextFrame();
     }
 
-    // Content that the new scene loads on demand is in place before the curtain lifts.
-    while (_loading > 0) co_await engine::NextFrame();
+    // Content that the new scene loads on demand is in place before the curtain lifts, within a
+    // limit; past it the stray count is dropped so that later switches do not wait on it.
+    const double waitUntil = double(engine::Time::UnscaledTime()) + PendingLoadsTimeout;
+    while (_loading > 0 && double(engine::Time::UnscaledTime()) < waitUntil) co_await engine::NextFrame();
+    if (_loading > 0) {
+        GameLog::LogWarning("ScenesController -> LoadScene -> {0} on-demand loads still pending after {1} s; the curtain lifts",
+                            _loading, PendingLoadsTimeout);
+        _loading = 0;
+    }
 
     if (withFade && curtain) {
         curtain->HideAnimated(0, [this, name] { OnActive(name); });

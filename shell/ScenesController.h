@@ -42,6 +42,9 @@ public:
     static bool IsLoading() { return _isLoading; }
     // On-demand asset loads started and not finished yet.
     static int PendingLoads() { return _loading; }
+    // The longest a switch waits for them (real seconds): a start whose stop never comes must
+    // not keep the curtain up for good.
+    static constexpr double PendingLoadsTimeout = 10.0;
 
 protected:
     void Awake() override;

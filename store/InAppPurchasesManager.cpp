@@ -1,16 +1,23 @@
 #include "store/InAppPurchasesManager.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MonoBehaviourManager.h"
+#include "foundation/PlayerPrefsManager.h"
 #include "sdk/store/LocalTestStore.h"
 #include "sdk/store/StoreService.h"
 #include "services/RemoteConfigController.h"
 #include "services/RemoteConfigValues.h"
 #include "store/PurchaseDialogs.h"
 #include "store/ShopDataConfigs.h"
+#include "shell/ApplicationController.h"
 #include "store/SubscriptionsManager.h"
 
 namespace Vantor::Store {
@@ -56,11 +63,14 @@ void InitializeShopItems(sdk::store::ConfigurationBuilder& builder, std::vector<
     }
 }
 
-// The end of the paid period of a plan bought now; none for a plan without a period.
-std::optional<engine::DateTime> PeriodEnd(const IShopItem& item) {
+// The end of the paid period of a plan bought now: a plan still running is extended from its
+// current end. None for a plan without a period.
+std::optional<engine::DateTime> PeriodEnd(const IShopItem& item, const std::string& storeProductId) {
     const auto* plan = dynamic_cast<const SubscriptionItem*>(&item);
     if (!plan) return std::nullopt;
-    const engine::DateTime now = engine::Clock::UtcNow();
+    engine::DateTime now = engine::Clock::UtcNow();
+    for (const SubscriptionsManager::ActiveSubscription& active : SubscriptionsManager::ActiveSubscriptions())
+        if (active.storeProductId == storeProductId && active.expires && *active.expires > now) now = *active.expires;
     switch (plan->SubscriptionPeriod()) {
         case IAP::ESubscriptionPeriod::Day: return now.AddDays(1);
         case IAP::ESubscriptionPeriod::Week: return now.AddDays(7);
@@ -70,7 +80,35 @@ std::optional<engine::DateTime> PeriodEnd(const IShopItem& item) {
     }
 }
 
+constexpr size_t kGrantedKept = 64;
+
+std::vector<std::string> GrantedTransactions() {
+    std::vector<std::string> ids;
+    const std::string text = PlayerPrefsManager::GetStoredString(InAppPurchasesManager::GrantedTransactionsKey, "");
+    if (text.empty()) return ids;
+    try {
+        for (const auto& id : nlohmann::json::parse(text))
+            if (id.is_string()) ids.push_back(id.get<std::string>());
+    } catch (const std::exception& e) {
+        GameLog::LogError("InAppPurchasesManager -> GrantedTransactions -> {0}", e.what());
+    }
+    return ids;
+}
+
+void RememberGranted(const std::string& transactionId) {
+    std::vector<std::string> ids = GrantedTransactions();
+    ids.push_back(transactionId);
+    if (ids.size() > kGrantedKept) ids.erase(ids.begin(), ids.end() - kGrantedKept);
+    PlayerPrefsManager::SetStoredString(InAppPurchasesManager::GrantedTransactionsKey, nlohmann::json(ids).dump(), true);
+}
+
 }  // namespace
+
+bool InAppPurchasesManager::WasGranted(const std::string& transactionId) {
+    if (transactionId.empty()) return false;
+    const std::vector<std::string> ids = GrantedTransactions();
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+}
 
 InAppPurchasesManager::Runtime& InAppPurchasesManager::State() {
     static Runtime state;
@@ -169,6 +207,8 @@ void InAppPurchasesManager::OnInitializeFailed(sdk::store::InitializationFailure
 void InAppPurchasesManager::OnSceneChanged() {
     if (!IsInitialized()) Initialize();
     SubscriptionsManager::UpdateGameBoosters(true, true);
+    // A day that began while the game ran brings the plans' daily rewards.
+    if (ApplicationController::IsReady()) SubscriptionsManager::CheckDailyRewards();
 }
 
 void InAppPurchasesManager::OnSetRemoteParameterHandler(RemoteConfigs::ERemoteConfigKey key, const std::string& value) {
@@ -217,11 +257,22 @@ PurchaseProcessingResult InAppPurchasesManager::ProcessPurchase(const sdk::store
         GameLog::LogError("InAppPurchasesManager -> ProcessPurchase -> id = '{0}'", product.id);
         return PurchaseProcessingResult::Pending;
     }
+    if (WasGranted(product.transactionId)) {
+        GameLog::LogWarning("InAppPurchasesManager -> ProcessPurchase -> transaction '{0}' was granted already",
+                            product.transactionId);
+        return PurchaseProcessingResult::Complete;
+    }
     if (item->ProductType() == sdk::store::ProductType::Subscription) {
         const std::string storeProductId = item->StoreProductId().empty() ? product.storeSpecificId : item->StoreProductId();
-        SubscriptionsManager::AddActiveSubscription(storeProductId, PeriodEnd(*item));
+        SubscriptionsManager::AddActiveSubscription(storeProductId, PeriodEnd(*item, storeProductId));
     }
     onPurchaseSucceed.Invoke(*item, State().screenId);
+    // A plan bought today brings today's daily rewards.
+    if (item->ProductType() == sdk::store::ProductType::Subscription && ApplicationController::IsReady())
+        SubscriptionsManager::CheckDailyRewards();
+    if (!product.transactionId.empty()) RememberGranted(product.transactionId);
+    // The goods and their transaction reach the disk before the store closes the transaction.
+    engine::PlayerPrefs::Commit();
     return PurchaseProcessingResult::Complete;
 }
 

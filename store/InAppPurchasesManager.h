@@ -43,6 +43,12 @@ public:
     // Retries a failed start and rebuilds the subscription boosters.
     static void OnSceneChanged();
 
+    // Saved list of the store transactions whose goods were granted (the latest ones), committed
+    // with the goods before the store closes the transaction: one delivered again after a stop in
+    // between is closed without a second grant. Kept by data clearing.
+    static constexpr const char* GrantedTransactionsKey = "store_granted_transactions";
+    static bool WasGranted(const std::string& transactionId);
+
     // The store's callbacks.
     void OnInitialized(sdk::store::IStoreController& controller) override;
     void OnInitializeFailed(sdk::store::InitializationFailureReason reason) override;

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
+#include "meta/RewardsController.h"
 #include "shell/ApplicationController.h"
 #include "store/ShopDataConfigs.h"
 
@@ -133,6 +135,19 @@ std::map<Words::EInventoryItem, int> SubscriptionsManager::GetDailyRewards() {
         if (const Store::SubscriptionItem* plan = PlanOf(subscription.storeProductId))
             for (const RewardItem& reward : plan->DailyRewards()) rewards[reward.EntityType()] += reward.EntityCount();
     return rewards;
+}
+
+bool SubscriptionsManager::CheckDailyRewards() {
+    const std::map<Words::EInventoryItem, int> rewards = GetDailyRewards();
+    if (rewards.empty()) return false;
+    const engine::DateTime now = engine::Clock::Now();
+    const engine::DateTime last = PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::subscriptions_reward_time);
+    if (last.Date() >= now.Date()) return false;
+    const engine::PrefsBatch together;
+    PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::subscriptions_reward_time, now);
+    RewardsController::AddRewards(rewards, true, ERewardsReason::SUBSCRIPTION_DAILY_REWARD, 1);
+    GameLog::Log("SubscriptionsManager -> CheckDailyRewards -> granted for {0}", now.ToString("yyyy-MM-dd"));
+    return true;
 }
 
 void SubscriptionsManager::SaveActive(const std::vector<ActiveSubscription>& subscriptions) {

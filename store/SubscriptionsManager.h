@@ -32,6 +32,10 @@ public:
     // Adds the active plans' boosters to the cache and republishes the no-ads state.
     static void CheckGameBoosters();
     static std::map<Words::EInventoryItem, int> GetDailyRewards();
+    // Grants the active plans' daily rewards once per local calendar day (SUBSCRIPTION_DAILY_REWARD);
+    // the day of the grant (subscriptions_reward_time) commits with the goods. A clock moved back
+    // grants nothing until that day has passed. True when something was granted.
+    static bool CheckDailyRewards();
     static bool NeedUpdateGameBoosters() { return _needUpdateGameBoosters; }
 
     static bool HasSubscription();

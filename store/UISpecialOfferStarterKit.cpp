@@ -7,6 +7,7 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "services/RemoteConfigValues.h"
 #include "shell/ApplicationController.h"
+#include "store/InAppPurchasesManager.h"
 #include "store/UISpecialOfferStarterKitPrefab.h"
 
 namespace Vantor::Store {
@@ -61,6 +62,15 @@ bool UISpecialOfferStarterKit::CanShow() {
 
 void UISpecialOfferStarterKit::Activate() {
     if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::give_first_coins) && !IsActive()) SetLastTime(engine::Clock::Now());
+}
+
+void UISpecialOfferStarterKit::Listen() {
+    InAppPurchasesManager::onPurchaseSucceed.Remove(&OnAnyPurchaseSucceed);
+    InAppPurchasesManager::onPurchaseSucceed.Add(&OnAnyPurchaseSucceed);
+}
+
+void UISpecialOfferStarterKit::OnAnyPurchaseSucceed(const IShopItem& item, UI::EScreenId) {
+    if (item.ItemId() == EInAppPurchaseItem::special_offer_starter_kit) SetIsBought(true);
 }
 
 void UISpecialOfferStarterKit::OnGameEventHandler(EGameAction action, const std::any&) {

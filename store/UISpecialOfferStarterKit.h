@@ -26,6 +26,9 @@ public:
     static bool CanShow();
     // Starts an activation once the first-start coins were given and none is running.
     static void Activate();
+    // Listens for completed purchases for the whole process: the kit counts as bought however its
+    // purchase completed (its popup, the shop, a delivery after a restart). Subscribed once.
+    static void Listen();
 
     void OnGameEventHandler(EGameAction action, const std::any& data) override;
     void OnBuyItem() override;
@@ -34,6 +37,7 @@ protected:
     void OnBeforeShow() override;
 
 private:
+    static void OnAnyPurchaseSucceed(const IShopItem& item, UI::EScreenId screenId);
     static void ResetStatics() { _lastTime = engine::DateTime::MinValue(); }
     static inline engine::DateTime _lastTime = engine::DateTime::MinValue();
 };

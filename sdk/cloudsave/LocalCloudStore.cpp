@@ -10,8 +10,11 @@ namespace sdk::cloudsave {
 std::filesystem::path LocalCloudStore::RecordPath() { return engine::Application::PersistentDataPath() / FileName; }
 
 CloudLoad LocalCloudStore::Load() {
-    std::ifstream file(RecordPath(), std::ios::binary);
-    if (!file) return {false, {}, "no cloud record yet"};
+    const auto path = RecordPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return {true, {}, {}};  // no record yet
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {false, {}, "the cloud record could not be read"};
     std::ostringstream content;
     content << file.rdbuf();
     return {true, content.str(), {}};

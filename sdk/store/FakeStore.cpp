@@ -31,7 +31,7 @@ void FakeStore::CompletePurchase(const std::string& id, const std::string& trans
     Product product;
     if (const Product* known = WithID(id)) product = *known;
     else product.id = id;
-    product.transactionId = transactionId;
+    product.transactionId = transactionId.empty() ? "fake-" + std::to_string(++transactions_) : transactionId;
     if (listener) results.push_back(listener->ProcessPurchase(product));
 }
 

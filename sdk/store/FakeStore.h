@@ -24,12 +24,16 @@ public:
     // Answers the initialisation: every registered product for sale at `price` with `label`.
     void AnswerInitialized(double price = 0.99, const std::string& label = "0,99 €", const std::string& title = "");
     void AnswerInitializeFailed(InitializationFailureReason reason);
-    // Completes / fails a purchase of a registered product (started or not).
-    void CompletePurchase(const std::string& id, const std::string& transactionId = "fake-1");
+    // Completes / fails a purchase of a registered product (started or not). Without a transaction
+    // id each completion gets a new one, as a store's purchases do; the same id delivers it again.
+    void CompletePurchase(const std::string& id, const std::string& transactionId = "");
     void FailPurchase(const std::string& id, PurchaseFailureReason reason);
 
     std::vector<Product> products;
     IStoreListener* listener = nullptr;
+
+private:
+    int transactions_ = 0;
 };
 
 }  // namespace sdk::store

@@ -37,18 +37,23 @@ std::string Read(const fs::path& path) {
 
 }  // namespace
 
-TEST(DebugMethodsTest, ClearingTheDataFolderSparesTheSavedDataAndTheDeveloperMarker) {
+// The game's files go; the saved data, the device identity, the online backend's database and the
+// store's receipts stay, so a language change keeps the leaderboard identity and unpaid purchases.
+TEST(DebugMethodsTest, ClearingTheDataFolderSparesTheSavedDataTheServicesFilesAndTheDeveloperMarker) {
     engine::testing::World world;
     const fs::path folder = engine::Application::PersistentDataPath();
-    Touch(folder / "prefs.db");
-    Touch(folder / "prefs.db-journal");
-    Touch(folder / "cloud.json");
-    Touch(folder / "Logs" / "old.log");
+    struct Case {
+        const char* path;
+        bool kept;
+    };
+    const Case cases[] = {{"prefs.db", true},           {"prefs.db-journal", true}, {"device_id", true},
+                          {"backend.db", true},         {"backend.db-wal", true},   {"store/receipts.json", true},
+                          {"cloud.json", false},        {"Logs/old.log", false},    {"stored/receipts.json", false},
+                          {"device_id.old", false}};
+    for (const Case& c : cases) Touch(folder / c.path);
     DebugProperties::SetIsEnableByDefault(true);
     EXPECT_TRUE(DebugMethods::ClearDataPath());
-    EXPECT_TRUE(fs::exists(folder / "prefs.db"));
-    EXPECT_TRUE(fs::exists(folder / "prefs.db-journal"));
-    EXPECT_FALSE(fs::exists(folder / "cloud.json"));
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.path), c.kept) << c.path;
     EXPECT_FALSE(fs::exists(folder / "Logs"));
     EXPECT_TRUE(DebugProperties::CheckEnableByDefaultFile());
     DebugProperties::SetIsEnableByDefault(false);

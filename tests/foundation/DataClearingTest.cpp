@@ -35,6 +35,7 @@ const std::vector<std::tuple<std::string, engine::PrefValue, bool>>& Entries() {
         {"_daily7_next_open_time", std::string("20240516000000000"), true},
         {"store_active_subscriptions", std::string("[\"subscription_weekly_1\"]"), true},
         {"store_bought_subscription", 1, true},
+        {"store_granted_transactions", std::string("[\"t-1\"]"), true},
         {"en_locations1", std::string("{\"state\":2}"), false},
         {"en_current_level", std::string("1_3"), false},
         {"en_extra_words_find", std::string("CAT"), false},

@@ -97,6 +97,22 @@ TEST_F(ScenesControllerTest, AnOnDemandLoadStartedByTheNewSceneDelaysTheEndUntil
     EXPECT_FALSE(ScenesController::IsLoading());
 }
 
+TEST_F(ScenesControllerTest, ALoadThatNeverStopsHoldsTheCurtainOnlyUntilTheTimeout) {
+    ScenesController::LoadMap(true);
+    GameEventsManager::LogActionHandler(EGameAction::Loading_Start);  // its stop never comes
+    world.Advance(ScenesController::PendingLoadsTimeout - 2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "L11_Map");
+    EXPECT_TRUE(ScenesController::IsLoading());
+    world.Advance(3);
+    EXPECT_FALSE(ScenesController::IsLoading());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Warning, "on-demand loads still pending"));
+    EXPECT_EQ(ScenesController::PendingLoads(), 0);
+    // The stray start holds no later switch.
+    ScenesController::LoadMenu(true);
+    world.Step(30);
+    EXPECT_FALSE(ScenesController::IsLoading());
+}
+
 TEST_F(ScenesControllerTest, LoadGameMakesTheLevelCurrentBeforeTheSwitch) {
     auto* manager = ApplicationController::SimpleLevelsManager();
     manager->Initialize(false, nullptr);

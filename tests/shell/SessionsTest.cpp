@@ -9,6 +9,7 @@
 #include "puzzle/SimpleLevelsManager.h"
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "sdk/share/FakeShareSheet.h"
 #include "sdk/share/ShareService.h"
@@ -65,11 +66,18 @@ TEST(SessionsTest, TheBuildVersionHistoryTellsTheFirstSessionAndRecordsEachVersi
                           Case{"update", R"(["0.9"])", nullptr, false, {"0.9", current}},
                           // buildVersion itself names the running version: nothing to add.
                           Case{"same version", nullptr, "", false, {}},
-                          Case{"unreadable list", "{oops", nullptr, true, {current}},
-                          Case{"unreadable list with an old version", "{oops", "0.8", false, {current}}}) {
+                          // A list that cannot be read was written by an earlier session.
+                          Case{"unreadable list", "{oops", nullptr, false, {current}},
+                          Case{"list of another kind", R"({"v":1})", nullptr, false, {current}},
+                          Case{"unreadable list with an old version", "{oops", "0.8", false, {current}},
+                          Case{"unreadable list of this version", "{oops", "", false, {current}}}) {
         SCOPED_TRACE(c.name);
         ShellWorld world;
-        if (c.storedList) PlayerPrefsManager::SetString(EPlayerPrefsKey::build_versions, c.storedList);
+        const engine::DateTime installed(2024, 1, 2, 3, 4, 5, 0, engine::DateTimeKind::Utc);
+        if (c.storedList) {
+            PlayerPrefsManager::SetString(EPlayerPrefsKey::build_versions, c.storedList);
+            PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::install_time, installed);
+        }
         if (c.storedVersion) {
             PlayerPrefsManager::SetString(EPlayerPrefsKey::buildVersion, *c.storedVersion ? c.storedVersion : current);
         }
@@ -78,6 +86,10 @@ TEST(SessionsTest, TheBuildVersionHistoryTellsTheFirstSessionAndRecordsEachVersi
         EXPECT_EQ(world.analytics->Last(EAnalyticsEvent::FirstAppLaunch) != nullptr, c.firstSession);
         EXPECT_TRUE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::install_time));
         EXPECT_EQ(AppDataManager::BuildVersions(), c.list);
+        if (c.storedList) {
+            EXPECT_EQ(PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::install_time), installed);
+            EXPECT_EQ(PlayerPrefsManager::GetString(EPlayerPrefsKey::build_versions), nlohmann::json(c.list).dump());
+        }
         // The next start of the same version adds nothing and is no first session.
         ApplicationController::CheckUpdateBuild();
         EXPECT_FALSE(ApplicationController::IsFirstSession());

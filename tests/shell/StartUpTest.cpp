@@ -6,6 +6,7 @@
 
 #include "ShellWorld.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/PlayerPrefsManager.h"
@@ -16,6 +17,7 @@
 #include "shell/AppDataManager.h"
 #include "shell/ApplicationController.h"
 #include "shell/CrossSceneController.h"
+#include "store/SubscriptionsManager.h"
 
 using namespace Vantor;
 using Vantor::Analytics::EAnalyticsEvent;
@@ -86,12 +88,17 @@ TEST(StartUpTest, AColdStartRunsTheSequenceOnceAndTheOpenGameBookkeepingLast) {
     EXPECT_EQ(world.actions->Count(EGameAction::App_Start), 1);
 }
 
+// Only a real answer of the cloud is reconciled: a record that cannot be read is left as it is.
 TEST(StartUpTest, TheCloudLevelOpensTheLevelsUpToItOnlyWhenItIsKnownAndAhead) {
     struct Case {
         const char* record;
         int expectedUid;
+        bool recordKept;
     };
-    for (const Case& c : {Case{R"({"level_uid":5})", 5}, Case{R"({"level_uid":99999})", 1}, Case{R"({"level_uid":1})", 1}}) {
+    for (const Case& c : {Case{R"({"level_uid":5})", 5, true}, Case{R"({"level_uid":"5"})", 5, true},
+                          Case{R"({"level_uid":99999})", 1, true}, Case{R"({"level_uid":1})", 1, true},
+                          Case{R"({"level_uid":0})", 1, false}, Case{R"({"level_uid":"twelve"})", 1, true},
+                          Case{R"({"level_uid":1.5})", 1, true}, Case{"not a record", 1, true}}) {
         SCOPED_TRACE(c.record);
         ShellWorld world;
         WriteCloudRecord(c.record);
@@ -99,6 +106,10 @@ TEST(StartUpTest, TheCloudLevelOpensTheLevelsUpToItOnlyWhenItIsKnownAndAhead) {
         const auto first = ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem();
         ASSERT_TRUE(first);
         EXPECT_EQ(first->LevelUID, c.expectedUid);
+        if (c.recordKept)
+            EXPECT_EQ(CloudRecord(), c.record);
+        else
+            EXPECT_EQ(CloudRecord(), R"({"level_uid":1})");
         if (c.expectedUid == 5) {
             // Saved as the current level, and every level before it is completed.
             EXPECT_EQ(Id(ApplicationController::CurrentLevel()), Id(first));
@@ -202,4 +213,20 @@ TEST(StartUpTest, ALaunchWithNoPlayableLevelLeftOpensTheMenu) {
     world.FinishSwitch();
     EXPECT_EQ(world.ActiveScene(), GameConstants::Scene_Menu);
     EXPECT_TRUE(last->IsCompleted());
+}
+
+// The weekly plan pays 50 coins a day: at the start, and at a resume on a later day.
+TEST(StartUpTest, AnActivePlansDailyCoinsArriveAtTheStartAndOnTheNextDayOnce) {
+    ShellWorld world;
+    SubscriptionsManager::AddActiveSubscription("com.vantor.pellow.subscription_weekly_1",
+                                                engine::Clock::UtcNow().AddDays(7));
+    world.EnterMenu();
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 200 + 50);
+    for (const auto& [hours, coins] : std::vector<std::pair<double, int>>{{2, 250}, {12, 300}, {1, 300}}) {
+        world.GetClock().SetLocalNow(engine::Clock::Now().AddHours(hours));
+        engine::Engine::SendApplicationPause(true);
+        engine::Engine::SendApplicationPause(false);
+        world.Step();
+        EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins) << hours;
+    }
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "StoreWorld.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "foundation/GameRecorders.h"
 #include "services/RemoteConfigController.h"
 #include "store/SubscriptionsManager.h"
@@ -109,6 +110,48 @@ TEST(PurchaseManagerTest, ACompletedPurchaseGrantsItsGoodsOnceWithTheWindowThatS
     EXPECT_EQ(StoreWorld::Coins(), coins + 100 + 550);
     EXPECT_TRUE(ApplicationController::PlayerDataManager().HasNoAds());
     EXPECT_EQ(store->results, std::vector<PurchaseProcessingResult>(3, PurchaseProcessingResult::Complete));
+}
+
+// A stop after the grant's commit and before the store closed the transaction delivers it again.
+TEST(PurchaseManagerTest, ATransactionDeliveredAgainIsClosedWithoutASecondGrant) {
+    StoreWorld world;
+    Heard heard;
+    auto store = world.UseFakeStore();
+    std::vector<engine::PrefsMap> commits;
+    world.Prefs().SetOnCommit([&](const engine::PrefsMap& content) { commits.push_back(content); });
+    const int coins = StoreWorld::Coins();
+    store->CompletePurchase("gold_2", "t-7");
+    ASSERT_FALSE(commits.empty()) << "the goods are on disk before the store closes the transaction";
+    EXPECT_EQ(std::get<int>(commits.back().at("_coins")), coins + 550);
+    EXPECT_NE(std::get<std::string>(commits.back().at(InAppPurchasesManager::GrantedTransactionsKey)).find("t-7"),
+              std::string::npos);
+    store->CompletePurchase("gold_2", "t-7");
+    store->CompletePurchase("gold_2", "t-8");
+    world.Prefs().SetOnCommit(nullptr);
+    EXPECT_EQ(StoreWorld::Coins(), coins + 2 * 550);
+    EXPECT_EQ(heard.succeeded.size(), 2u);
+    EXPECT_EQ(store->results, std::vector<PurchaseProcessingResult>(3, PurchaseProcessingResult::Complete));
+    EXPECT_TRUE(InAppPurchasesManager::WasGranted("t-8"));
+}
+
+TEST(PurchaseManagerTest, APlanBoughtAgainWhileRunningExtendsFromItsCurrentEnd) {
+    StoreWorld world;
+    auto store = world.UseFakeStore();
+    const engine::DateTime bought = engine::Clock::UtcNow();
+    for (const char* transaction : {"w-1", "w-2"}) {
+        EXPECT_TRUE(InAppPurchasesManager::MakePurchase(EInAppPurchaseItem::subscription_weekly_1, UI::EScreenId::Subscription));
+        store->CompletePurchase("subscription_weekly_1", transaction);
+        world.GetClock().SetLocalNow(engine::Clock::Now().AddDays(2));
+    }
+    const auto active = SubscriptionsManager::ActiveSubscriptions();
+    ASSERT_EQ(active.size(), 1u);
+    ASSERT_TRUE(active[0].expires);
+    EXPECT_EQ(active[0].expires->ToString("yyyyMMddHHmm"), bought.AddDays(14).ToString("yyyyMMddHHmm"));
+    // Bought again after it ended: a fresh period from the purchase.
+    world.GetClock().SetLocalNow(engine::Clock::Now().AddDays(20));
+    store->CompletePurchase("subscription_weekly_1", "w-3");
+    EXPECT_EQ(SubscriptionsManager::ActiveSubscriptions()[0].expires->ToString("yyyyMMddHHmm"),
+              engine::Clock::UtcNow().AddDays(7).ToString("yyyyMMddHHmm"));
 }
 
 TEST(PurchaseManagerTest, AProductTheCatalogueDoesNotKnowIsKeptOpenAndGrantsNothing) {

@@ -119,6 +119,22 @@ TEST_F(StarterKitTest, APlayerWithEnoughCoinsOrTheKitBoughtGetsNothing) {
     EXPECT_FALSE(later->CanShowInLevel());
 }
 
+// A kit bought without its popup (delivered after a restart, or from another window) counts too.
+TEST_F(StarterKitTest, AKitPurchaseCompletedAnywhereCountsAsBought) {
+    auto store = world.UseFakeStore();
+    Kit::Listen();
+    Kit::Listen();  // still one listener
+    int heard = 0;
+    InAppPurchasesManager::onPurchaseSucceed.Add(
+        engine::Event<const IShopItem&, UI::EScreenId>::Function([&](const IShopItem&, UI::EScreenId) { ++heard; }));
+    store->CompletePurchase("gold_1", "t-1");
+    EXPECT_FALSE(Kit::IsBought());
+    store->CompletePurchase("special_offer_starter_kit", "t-2");
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(Kit::IsBought());
+    EXPECT_FALSE(Kit::CanShow());
+}
+
 TEST_F(StarterKitTest, ATapOnThePanelOpensTheKitAndItsPurchaseEndsTheOffer) {
     auto store = world.UseFakeStore();
     UISpecialOfferTopTimerPanel* panel = StartPanel();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "foundation/GameRecorders.h"
 #include "store/SubscriptionsManager.h"
 
@@ -78,4 +79,40 @@ TEST(SubscriptionBenefitsTest, APlanBoughtAgainExtendsFromItsEndAndEndedPlansSto
     SubscriptionsManager::UpdateGameBoosters(true, true);
     EXPECT_FALSE(SubscriptionsManager::HasNoAds());
     EXPECT_TRUE(SubscriptionsManager::BoughtSubscription());
+}
+
+// The world's clock starts on 2024-05-15 12:00 local. The weekly plan pays 50 coins a day.
+TEST(SubscriptionBenefitsTest, ThePlansDailyRewardsArriveOncePerCalendarDayWhileAPlanIsActive) {
+    StoreWorld world;
+    EXPECT_FALSE(SubscriptionsManager::CheckDailyRewards());  // no plan
+    SubscriptionsManager::AddActiveSubscription(Weekly, engine::Clock::UtcNow().AddDays(7));
+    int coins = StoreWorld::Coins();
+    std::vector<engine::PrefsMap> commits;
+    world.Prefs().SetOnCommit([&](const engine::PrefsMap& content) { commits.push_back(content); });
+    struct Step {
+        const char* name;
+        double hours;  // clock moved before the check
+        int coins;
+    };
+    for (const Step& step : {Step{"the day of the purchase", 0, 50}, Step{"later that day", 5, 0},
+                             Step{"after midnight", 8, 50}, Step{"the clock moved back a day", -24, 0},
+                             Step{"forward to that day again", 24, 0}, Step{"the next morning", 30, 50},
+                             Step{"after the paid week", 24 * 7, 0}}) {
+        SCOPED_TRACE(step.name);
+        world.GetClock().SetLocalNow(engine::Clock::Now().AddHours(step.hours));
+        const int before = StoreWorld::Coins();
+        EXPECT_EQ(SubscriptionsManager::CheckDailyRewards(), step.coins > 0);
+        EXPECT_EQ(StoreWorld::Coins() - before, step.coins);
+    }
+    world.Prefs().SetOnCommit(nullptr);
+    // The day of a grant and its coins commit together.
+    std::string day;
+    for (const auto& content : commits) {
+        const auto marker = content.find("_subscriptions_reward_time");
+        const std::string now = marker == content.end() ? "" : std::get<std::string>(marker->second);
+        const int balance = std::get<int>(content.at("_coins"));
+        EXPECT_EQ(now != day, balance != coins) << now;
+        day = now;
+        coins = balance;
+    }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "devtools/DebugLogger.h"
+#include "engine/platform/Application.h"
 #include "devtools/DevUI.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "puzzle/LocationItem.h"
 #include "puzzle/LocationsContainer.h"
 #include "puzzle/SimpleLevelsManager.h"
+#include "services/FirebaseController.h"
 #include "services/FirebaseDynamicLinksController.h"
 #include "shell/ApplicationController.h"
 #include "shell/ScenesController.h"
@@ -143,6 +145,28 @@ TEST_F(DeepLinksTest, AnOpenLocationLinkOpensOnlyALockedLocation) {
     ASSERT_TRUE(manager->CurrentLevel);
     EXPECT_EQ(manager->CurrentLevel->LocationIndex, 2);
     EXPECT_EQ(manager->CurrentLevel->LevelIndex, 1);
+}
+
+// A link the game is started with waits until the levels exist, then opens its location.
+TEST(StartLinksTest, ALinkGivenAtStartActsOnceTheLevelsAreReady) {
+    Testing::ShellWorld world;
+    BuildSettings::SetDeveloperBuildForTests(true);  // opening a location is a developer link
+    const char* argv[] = {"pellow", "--link", "pellow://link?type=OPEN_LOCATION&value=2"};
+    engine::Application::Init(3, argv);
+    // As the loading scene does: the mobile backend is ready before the menu starts the game.
+    ApplicationController::InitializeFirebase();
+    for (int frame = 0; frame < 600 && !Firebase::FirebaseController::Initialized(); ++frame) world.Step();
+    ASSERT_TRUE(Firebase::FirebaseController::Initialized());
+    world.EnterMenu();
+    world.FinishSwitch();
+    const char* none[] = {"pellow"};
+    engine::Application::Init(1, none);
+    Words::LevelsManager* manager = ApplicationController::SimpleLevelsManager();
+    ASSERT_NE(manager->GetLocation(2), nullptr);
+    EXPECT_NE(manager->GetLocation(2)->LocationState(), Words::ELevelState::Locked);
+    ASSERT_TRUE(manager->CurrentLevel);
+    EXPECT_EQ(manager->CurrentLevel->LocationIndex, 2);
+    EXPECT_TRUE(FirebaseDynamicLinksController::CachedLinks().empty());
 }
 
 TEST_F(DeepLinksTest, DeveloperLinksNeverLogTheirValue) {
