@@ -1,6 +1,8 @@
-// Every packed level's word list and a set of longer lists (10 to 32 words, a level's words
-// and its extra words) keep the layouts recorded from the generator: a level's own seed, or the
-// series for a list without one, must give the same words on the same squares.
+// Word lists keep the layouts recorded from the generator: every packed level's words with its
+// seed and through the series, longer lists (10 to 32 words, a level's words and its extra
+// words), smaller boards, words too long for the board, repeated words, and lists of hundreds of
+// words on large boards. The same seed, or the series, must give the same words on the same
+// squares.
 #include "RecordedLayouts.h"
 
 #include "TestPaths.h"
@@ -20,6 +22,7 @@ namespace {
 using testing::HashOf;
 
 struct Recorded {
+    int board = 0;
     std::optional<int> seed;
     std::uint64_t hash = 0;
     std::vector<std::u32string> words;
@@ -35,8 +38,8 @@ std::vector<Recorded> ReadRecorded()
             continue;
         std::istringstream fields(line);
         std::string seed, hash;
-        fields >> seed >> hash;
         Recorded entry;
+        fields >> entry.board >> seed >> hash;
         if (seed != "-")
             entry.seed = std::stoi(seed);
         std::from_chars(hash.data(), hash.data() + hash.size(), entry.hash, 16);
@@ -54,8 +57,9 @@ TEST(RecordedLayouts, EveryRecordedListLaysOutAsRecorded)
     ASSERT_FALSE(recorded.empty()) << "no recorded layouts in " << PELLOW_TEST_DATA;
     CrosswordsAlgorithm2 generator;
     for (const auto& entry : recorded) {
-        const std::uint64_t hash = entry.seed ? HashOf(generator.GenerateCrossWord(entry.words, 31, *entry.seed))
-                                              : HashOf(generator.Generate(entry.words, 31, 50, 50));
+        const std::uint64_t hash = entry.seed
+                                       ? HashOf(generator.GenerateCrossWord(entry.words, entry.board, *entry.seed))
+                                       : HashOf(generator.Generate(entry.words, entry.board, 50, 50));
         EXPECT_EQ(hash, entry.hash) << entry.line;
     }
 }
