@@ -28,12 +28,20 @@ E ReadEnumKey(const std::string& key) {
     return ReadEnum<E>(nlohmann::json(key));
 }
 
-std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path) {
+// Music plays from its file as it goes; an effect reads its samples when first played. Only the
+// header is read here: a file that is there but broken is an error in the log naming it.
+std::shared_ptr<engine::AudioClip> LoadClip(const std::string& path, bool streamed) {
     if (path.empty()) return nullptr;
     const auto file = engine::Resources::FindFile(path, {".wav", ""});
-    auto clip = file ? engine::AudioClip::LoadWav(file->string()) : nullptr;
-    if (!clip) GameLog::LogWarning("SoundsConfigs -> LoadClip -> clip not found: '{0}'", path);
-    return clip;
+    if (!file) {
+        GameLog::LogWarning("SoundsConfigs -> LoadClip -> clip not found: '{0}'", path);
+        return nullptr;
+    }
+    return engine::AudioClip::LoadWav(file->string(), streamed);
+}
+
+bool IsMusic(ESoundGroup group) {
+    return group == ESoundGroup::MUSIC || group == ESoundGroup::MUSIC_MENU || group == ESoundGroup::MUSIC_GAME;
 }
 
 }  // namespace
@@ -84,10 +92,11 @@ void SoundsConfigs::Read(const nlohmann::json& json) {
     const nlohmann::json sounds = json.value("sounds", nlohmann::json::object());
     for (const auto& [key, record] : sounds.items()) {
         const ESound id = ReadEnumKey<ESound>(key);
-        SetSound(std::make_shared<SoundItem>(
-            id, LoadClip(record.value("audioClip", std::string())),
-            record.contains("soundGroup") ? ReadEnum<ESoundGroup>(record["soundGroup"]) : ESoundGroup::NONE,
-            ReadSoundConfig(record.value("soundConfig", nlohmann::json::object())), record.value("delay", 0.0f)));
+        const ESoundGroup group =
+            record.contains("soundGroup") ? ReadEnum<ESoundGroup>(record["soundGroup"]) : ESoundGroup::NONE;
+        SetSound(std::make_shared<SoundItem>(id, LoadClip(record.value("audioClip", std::string()), IsMusic(group)),
+                                             group, ReadSoundConfig(record.value("soundConfig", nlohmann::json::object())),
+                                             record.value("delay", 0.0f)));
     }
 
     const nlohmann::json variants = json.value("variantSounds", nlohmann::json::object());

@@ -112,7 +112,7 @@ float AudioSource::Time() const
     float seconds = 0;
     AudioSystem::Instance().Locked([&] {
         if (voice_ && voice_->playing)
-            seconds = static_cast<float>(voice_->position / AudioClip::kSampleRate);
+            seconds = static_cast<float>(voice_->position / voice_->clip->Frequency());
     });
     return seconds;
 }
@@ -121,7 +121,7 @@ void AudioSource::SetTime(float seconds)
 {
     AudioSystem::Instance().Locked([&] {
         if (voice_)
-            voice_->position = static_cast<double>(seconds) * AudioClip::kSampleRate;
+            voice_->position = static_cast<double>(seconds) * voice_->clip->Frequency();
     });
 }
 

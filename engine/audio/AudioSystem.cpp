@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioStream.h"
+#include "engine/core/Debug.h"
 
 #include <SDL2/SDL.h>
 
@@ -82,10 +84,19 @@ void AudioSystem::EnforceLimit(AudioMixerGroup* group, const void* newOwner)
 
 std::shared_ptr<AudioVoice> AudioSystem::Start(std::shared_ptr<AudioVoice> voice)
 {
+    // The samples are read before the mixer sees the voice.
+    bool playable = voice->clip && voice->clip->Frames() > 0;
+    if (playable && voice->clip->Streamed()) {
+        if (!voice->stream)
+            voice->stream = AudioStream::Open(*voice->clip);
+        playable = voice->stream != nullptr;
+    } else if (playable) {
+        playable = voice->clip->Load();
+    }
     {
         std::lock_guard lock(mutex_);
         EnforceLimit(voice->group, voice->owner);
-        voice->playing = voice->clip && voice->clip->Frames() > 0;
+        voice->playing = playable;
         voice->paused = false;
         voice->started = nextStart_++;
         if (std::find(voices_.begin(), voices_.end(), voice) == voices_.end())
@@ -120,10 +131,16 @@ bool AudioSystem::OwnerPlaying(const void* owner) const
                        [&](const auto& v) { return v->owner == owner && v->playing && !v->paused; });
 }
 
+// The clip's frames that `frames` frames of the mixer take.
+double AudioSystem::Step(const AudioVoice& voice)
+{
+    return static_cast<double>(voice.pitch) * voice.clip->Frequency() / AudioClip::kSampleRate;
+}
+
 void AudioSystem::Advance(AudioVoice& voice, double frames)
 {
     const double length = static_cast<double>(voice.clip->Frames());
-    voice.position += frames * voice.pitch;
+    voice.position += frames * Step(voice);
     if (voice.position < length)
         return;
     if (voice.loop && length > 0)
@@ -141,21 +158,36 @@ void AudioSystem::Mix(float* out, int frames)
     for (const auto& v : voices_) {
         if (!v->playing || v->paused)
             continue;
-        const std::vector<float>& samples = v->clip->Samples();
-        const std::size_t length = v->clip->Frames();
-        const float gain = v->mute ? 0.0f : v->volume * masterVolume_ * (v->group ? v->group->EffectiveVolume() : 1.0f);
+        const AudioClip& clip = *v->clip;
+        const std::vector<std::int16_t>& samples = clip.Samples();
+        AudioStream* stream = v->stream.get();
+        const std::size_t length = clip.Frames();
+        const int channels = clip.Channels();
+        const float gain = (v->mute ? 0.0f : v->volume * masterVolume_ * (v->group ? v->group->EffectiveVolume() : 1.0f)) /
+                           32768.0f;
+        const double step = Step(*v);
+        auto sample = [&](std::size_t frame, int channel) -> float {
+            const int c = channels == 2 ? channel : 0;
+            return stream ? stream->Sample(frame, c) : samples[frame * channels + c];
+        };
         double at = v->position;
-        for (int i = 0; i < frames && v->playing; ++i) {
-            const std::size_t frame = static_cast<std::size_t>(at);
+        for (int i = 0; i < frames;) {
+            auto frame = static_cast<std::size_t>(at);
             if (frame >= length) {
                 if (!v->loop)
                     break;
                 at = std::fmod(at, static_cast<double>(length));
                 continue;
             }
-            out[i * 2] += samples[frame * 2] * gain;
-            out[i * 2 + 1] += samples[frame * 2 + 1] * gain;
-            at += v->pitch;
+            // Linear between the frame and the next (the first again when looping).
+            const std::size_t next = frame + 1 < length ? frame + 1 : (v->loop ? 0 : frame);
+            const float t = static_cast<float>(at - static_cast<double>(frame));
+            for (int channel = 0; channel < AudioClip::kChannels; ++channel) {
+                const float a = sample(frame, channel), b = sample(next, channel);
+                out[i * 2 + channel] += (a + (b - a) * t) * gain;
+            }
+            at += step;
+            ++i;
         }
         Advance(*v, frames);
     }
@@ -167,14 +199,22 @@ void AudioSystem::Update(float unscaledDelta)
 {
     for (AudioMixer* mixer : std::vector<AudioMixer*>(mixers_))
         mixer->Update(unscaledDelta);
-    std::lock_guard lock(mutex_);
-    if (!device_ && !paused_) {
-        const double frames = static_cast<double>(unscaledDelta) * AudioClip::kSampleRate;
+    std::vector<std::string> failed;
+    {
+        std::lock_guard lock(mutex_);
+        if (!device_ && !paused_) {
+            const double frames = static_cast<double>(unscaledDelta) * AudioClip::kSampleRate;
+            for (const auto& v : voices_)
+                if (v->playing && !v->paused)
+                    Advance(*v, frames);
+        }
         for (const auto& v : voices_)
-            if (v->playing && !v->paused)
-                Advance(*v, frames);
+            if (v->stream && v->stream->TakeFailure())
+                failed.push_back(v->stream->Path());
+        std::erase_if(voices_, [](const auto& v) { return !v->playing; });
     }
-    std::erase_if(voices_, [](const auto& v) { return !v->playing; });
+    for (const std::string& path : failed)
+        Debug::LogErrorFormat("AudioSystem -> Update -> '{}': the samples stopped reading; the rest is silence", path);
 }
 
 void AudioSystem::AddMixer(AudioMixer* mixer)

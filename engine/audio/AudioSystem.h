@@ -12,14 +12,16 @@ namespace engine {
 class AudioClip;
 class AudioMixer;
 class AudioMixerGroup;
+class AudioStream;
 
 // One clip playing on behalf of a source.
 struct AudioVoice
 {
     std::shared_ptr<AudioClip> clip;
+    std::shared_ptr<AudioStream> stream;  // a streamed clip's file, read by the mixer
     const void* owner = nullptr;  // the source
     AudioMixerGroup* group = nullptr;
-    double position = 0;  // in frames
+    double position = 0;  // in frames of the clip
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
@@ -30,8 +32,9 @@ struct AudioVoice
 };
 
 // The mixer of all voices. A device pulls mixed samples from it (the SDL backend from its audio
-// thread); without one, Update advances the voices by the frame's real time so that clips end
-// on time in tests and headless runs.
+// thread), converting each clip to 44100 Hz stereo as it goes; without one, Update advances the
+// voices by the frame's real time so that clips end on time in tests and headless runs. A voice
+// that starts reads its clip's samples (once per clip) or opens its stream.
 class AudioSystem
 {
 public:
@@ -85,6 +88,7 @@ public:
 
 private:
     AudioSystem() = default;
+    static double Step(const AudioVoice& voice);
     void Advance(AudioVoice& voice, double frames);
     void EnforceLimit(AudioMixerGroup* group, const void* newOwner);
 

@@ -70,6 +70,9 @@ TEST(SoundsConfigsTest, ThePackedAssetIsReadWithItsClipsMixerAndGroups) {
     ASSERT_NE(click, nullptr);
     EXPECT_TRUE(click->HasClip());
     EXPECT_NEAR(click->Length(), 0.1f, 0.01f);
+    // Only the header is read until the clip plays.
+    EXPECT_FALSE(click->AudioClip()->Loaded());
+    EXPECT_FALSE(click->AudioClip()->Streamed());
     EXPECT_EQ(click->SoundGroup(), ESoundGroup::BUTTONS);
     EXPECT_FLOAT_EQ(click->Delay(), 0.25f);
     ASSERT_NE(configs->GetAudioMixerGroup(*click), nullptr);
@@ -78,11 +81,16 @@ TEST(SoundsConfigsTest, ThePackedAssetIsReadWithItsClipsMixerAndGroups) {
 
     auto music = configs->GetSoundItem(ESound::menu_music, true);
     EXPECT_EQ(music->SoundGroup(), ESoundGroup::MUSIC_MENU);
+    EXPECT_TRUE(music->AudioClip()->Streamed());
     ASSERT_NE(configs->GetAudioMixerSnapshot(*music), nullptr);
     configs->ActivateSnapshot(*music);
     EXPECT_TRUE(world.HasLog("ActivateSnapshot: Menu"));
 
-    // A record whose clip file is missing stays, without a clip; the variant list keeps only ids with records.
+    // A record whose clip file is missing or broken stays, without a clip: a missing file is a
+    // warning, a broken one an error naming the file. The variant list keeps only ids with records.
     EXPECT_FALSE(configs->GetSoundItem(ESound::word_success1, false)->HasClip());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Warning, "clip not found: 'Sounds/missing'"));
+    EXPECT_FALSE(configs->GetSoundItem(ESound::chest_open, false)->HasClip());
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Sounds/broken.wav': no data chunk"));
     EXPECT_EQ(configs->GetVariantSoundItems(ESound::word_success).size(), 1u);
 }
