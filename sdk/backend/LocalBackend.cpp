@@ -86,9 +86,11 @@ bool LocalBackend::CreateSchema() {
         "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, scope TEXT NOT NULL, "
         "account_id TEXT, name TEXT NOT NULL, body TEXT NOT NULL, time_ms INTEGER NOT NULL)",
     };
+    // One transaction: the tables come together, with one write to disk.
+    SqliteDatabase::Transaction transaction(_db);
     for (const char* sql : statements)
         if (!_db.Execute(sql)) return false;
-    return true;
+    return transaction.Commit();
 }
 
 void LocalBackend::SeedSimulatedPlayers() {

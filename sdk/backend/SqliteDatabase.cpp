@@ -17,6 +17,8 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     }
     sqlite3_busy_timeout(_db, 1000);
     Execute("PRAGMA foreign_keys = ON");
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA journal_mode = WAL");
 }
 
 SqliteDatabase::~SqliteDatabase() {
