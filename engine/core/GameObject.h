@@ -41,6 +41,9 @@ public:
     void SetActive(bool active);
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
+    // A mark for objects that never move; the engine itself does not read it.
+    bool IsStatic() const { return isStatic_; }
+    void SetIsStatic(bool isStatic) { isStatic_ = isStatic; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -135,6 +138,7 @@ private:
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     int layer_ = 0;
+    bool isStatic_ = false;
     std::string tag_ = "Untagged";
     std::string prefabPath_;
     Builder builder_;
