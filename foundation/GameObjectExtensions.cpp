@@ -1,5 +1,7 @@
 #include "foundation/GameObjectExtensions.h"
 
+#include "engine/core/Transform.h"
+
 namespace Vantor {
 
 engine::GameObject* GameObjectExtensions::AddChild(engine::GameObject* go) {
@@ -7,5 +9,11 @@ engine::GameObject* GameObjectExtensions::AddChild(engine::GameObject* go) {
 }
 
 engine::GameObject* GameObjectExtensions::AddChild(engine::GameObject* go, engine::GameObject*) { return AddChild(go); }
+
+void GameObjectExtensions::SetStaticRecursively(engine::GameObject* go, bool isStatic) {
+    if (!go) return;
+    go->SetIsStatic(isStatic);
+    for (engine::Transform* child : go->GetTransform()->Children()) SetStaticRecursively(child->GetGameObject(), isStatic);
+}
 
 }  // namespace Vantor

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/BoxCollider.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Quaternion.h"
 #include "foundation/UnicodeText.h"
 
@@ -15,6 +17,55 @@ using engine::Vector3;
 Vector3 MathExtensions::RotateAroundPoint(Vector3 p, Vector3 pivot, Vector3 axis, float angle) {
     const auto rotation = engine::Quaternion::Euler(axis.Normalized() * angle);
     return pivot + rotation * (p - pivot);
+}
+
+std::vector<Vector3> MathExtensions::GetCorners(const engine::Bounds& bounds, bool includePosition) {
+    const Vector3 base = includePosition ? bounds.center : Vector3::Zero();
+    const Vector3 half = bounds.size * 0.5f;
+    std::vector<Vector3> corners;
+    corners.reserve(8);
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) corners.push_back(base + Vector3::Scale(half, {sx, sy, sz}));
+    return corners;
+}
+
+namespace {
+
+template <typename Map>
+engine::Bounds MapBounds(const engine::Bounds& bounds, Map map) {
+    engine::Bounds mapped(map(bounds.center), Vector3::Zero());
+    for (const Vector3& corner : MathExtensions::GetCorners(bounds, true)) mapped.Encapsulate(map(corner));
+    return mapped;
+}
+
+}  // namespace
+
+engine::Bounds MathExtensions::TransformBounds(const engine::Transform* transform, const engine::Bounds& bounds) {
+    if (!transform) return bounds;
+    return MapBounds(bounds, [transform](Vector3 p) { return transform->TransformPoint(p); });
+}
+
+engine::Bounds MathExtensions::InverseTransformBounds(const engine::Transform* transform, const engine::Bounds& bounds) {
+    if (!transform) return bounds;
+    return MapBounds(bounds, [transform](Vector3 p) { return transform->InverseTransformPoint(p); });
+}
+
+std::vector<Vector3> MathExtensions::GetWorldCorners(const engine::BoxCollider* boxCollider) {
+    std::vector<Vector3> corners;
+    if (!boxCollider) return corners;
+    const engine::Transform* transform = boxCollider->GetTransform();
+    const Vector3 position = transform->Position();
+    const engine::Quaternion rotation = transform->Rotation();
+    const Vector3 scale = transform->LossyScale();
+    const Vector3 half = boxCollider->Size() * 0.5f;
+    corners.reserve(8);
+    for (int n = 0; n < 8; ++n) {
+        const Vector3 sign{(n & 1) ? -1.0f : 1.0f, (n & 2) ? -1.0f : 1.0f, (n & 4) ? -1.0f : 1.0f};
+        corners.push_back(position +
+                          rotation * Vector3::Scale(scale, boxCollider->Center() + Vector3::Scale(half, sign)));
+    }
+    return corners;
 }
 
 bool MathExtensions::HasLayer(int32_t layerMask, int layer) {

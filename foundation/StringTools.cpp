@@ -52,16 +52,22 @@ std::string StringTools::FloatTimeTo24hClockFormat(float seconds) {
     return fmt::format("{}:{:02}", t.minutes, t.seconds);
 }
 
-std::string StringTools::IntMoneyToString(int money) {
-    const std::string digits = std::to_string(std::llabs(static_cast<long long>(money)));
+const StringTools::NumberFormat StringTools::IntMoneyToStringNumberFormat{" ", 3, "-"};
+
+std::string StringTools::NumberFormat::Format(long long number) const {
+    const std::string digits = std::to_string(number < 0 ? -static_cast<unsigned long long>(number)
+                                                         : static_cast<unsigned long long>(number));
     std::string out;
-    const size_t lead = digits.size() % 3;
+    const size_t group = NumberGroupSize > 0 ? static_cast<size_t>(NumberGroupSize) : digits.size();
+    const size_t lead = digits.size() % group;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && i >= lead && (i - lead) % 3 == 0) out.push_back(' ');
+        if (i != 0 && i >= lead && (i - lead) % group == 0) out += NumberGroupSeparator;
         out.push_back(digits[i]);
     }
-    return money < 0 ? "-" + out : out;
+    return number < 0 ? NegativeSign + out : out;
 }
+
+std::string StringTools::IntMoneyToString(int money) { return IntMoneyToStringNumberFormat.Format(money); }
 
 bool StringTools::StringMoneyToInt(std::string_view money, int& result) {
     result = 0;

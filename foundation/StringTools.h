@@ -19,6 +19,17 @@ public:
     static std::string FloatTimeToHoursFormat(float seconds, std::string_view hLabel);
     static std::string FloatTimeTo24hClockFormat(float seconds);
 
+    // How a whole number is written: digits in groups parted by a separator.
+    struct NumberFormat {
+        std::string NumberGroupSeparator = ",";
+        int NumberGroupSize = 3;  // 0: no grouping
+        std::string NegativeSign = "-";
+
+        std::string Format(long long number) const;
+    };
+    // Money: no decimals, groups of three parted by one space (a million reads "1 000 000").
+    static const NumberFormat IntMoneyToStringNumberFormat;
+
     static std::string IntMoneyToString(int money);
     static bool StringMoneyToInt(std::string_view money, int& result);
 

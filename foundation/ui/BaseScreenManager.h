@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
     }
     template <typename T>
     static std::vector<T*> GetSortedChildrensType(engine::Transform* target, bool hideInactive) {
-        return Typed<T>(GetSortedChildrens(target, hideInactive));
+        std::vector<T*> typed = GetChildrensTyped<T>(target, hideInactive);
+        std::stable_sort(typed.begin(), typed.end(), &SortByNameTyped<T>);
+        return typed;
     }
 
     // Makes the target hold exactly `required` active copies of its first child (plus one
@@ -38,6 +41,11 @@ public:
 
     // Names compared as words: case is ignored first, then decides.
     static bool SortByName(const std::string& a, const std::string& b);
+    // Components ordered by their objects' names, as SortByName orders names.
+    template <typename T>
+    static bool SortByNameTyped(const T* a, const T* b) {
+        return SortByName(a->GetGameObject()->Name(), b->GetGameObject()->Name());
+    }
 
 private:
     template <typename T>

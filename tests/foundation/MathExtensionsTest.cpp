@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/BitMaskPacker.h"
@@ -8,7 +10,12 @@
 #include "foundation/DelegateExtensions.h"
 #include "foundation/EnumExtensions.h"
 #include "foundation/EnumValue.h"
+#include "foundation/GameObjectExtensions.h"
 #include "foundation/MathExtensions.h"
+#include "engine/core/BoxCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/testing/World.h"
 #include "services/EAnalyticsFlags.h"
 
 using namespace Vantor::Extensions;
@@ -55,6 +62,60 @@ TEST(MathExtensions, FirstOrderIntercept) {
     EXPECT_FLOAT_EQ(MathExtensions::FirstOrderInterceptTime(1, {4, 0, 0}, {5, 0, 0}), 0.0f);
 }
 
+TEST(MathExtensions, BoxCornersAndBoxesTakenThroughATransform) {
+    const engine::Bounds box({10, 20, 30}, {2, 4, 6});
+    const auto corners = MathExtensions::GetCorners(box, true);
+    ASSERT_EQ(corners.size(), 8u);
+    EXPECT_EQ(corners.front(), Vector3(9, 18, 27));
+    EXPECT_EQ(corners[1], Vector3(9, 18, 33));  // z changes first, x last
+    EXPECT_EQ(corners[2], Vector3(9, 22, 27));
+    EXPECT_EQ(corners[4], Vector3(11, 18, 27));
+    EXPECT_EQ(corners.back(), Vector3(11, 22, 33));
+    EXPECT_EQ(MathExtensions::GetCorners(box, false).front(), Vector3(-1, -2, -3));
+
+    engine::testing::World world;
+    auto* go = engine::GameObject::Create("Box");
+    engine::Transform* t = go->GetTransform();
+    t->SetPosition({100, 0, 0});
+    t->SetLocalScale({2, 2, 2});
+    t->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
+    // A 2 x 4 box turned a quarter and doubled lies 8 wide and 4 high around (100, 0).
+    const engine::Bounds local({0, 0, 0}, {2, 4, 0});
+    const engine::Bounds turned = MathExtensions::TransformBounds(t, local);
+    EXPECT_EQ(turned.center, Vector3(100, 0, 0));
+    EXPECT_EQ(turned.size, Vector3(8, 4, 0));
+    const engine::Bounds back = MathExtensions::InverseTransformBounds(t, turned);
+    EXPECT_EQ(back.center, Vector3(0, 0, 0));
+    EXPECT_EQ(back.size, Vector3(2, 4, 0));
+
+    EXPECT_TRUE(MathExtensions::GetWorldCorners(nullptr).empty());
+    auto* collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetCenter({1, 0, 0});
+    collider->SetSize({2, 2, 2});
+    const auto worldCorners = MathExtensions::GetWorldCorners(collider);
+    ASSERT_EQ(worldCorners.size(), 8u);
+    // Corner 0 is (+, +, +) of the local box: (2, 1, 1), doubled (4, 2, 2), turned (-2, 4, 2).
+    EXPECT_EQ(worldCorners[0], Vector3(98, 4, 2));
+    // Corner 1 flips x: (0, 1, 1) -> (0, 2, 2) -> (-2, 0, 2).
+    EXPECT_EQ(worldCorners[1], Vector3(98, 0, 2));
+    EXPECT_EQ(worldCorners[7], Vector3(102, 0, -2));
+}
+
+TEST(GameObjectExtensions, TheStaticMarkReachesEveryObjectOfTheTree) {
+    engine::testing::World world;
+    auto* root = engine::GameObject::Create("Root");
+    auto* child = engine::GameObject::Create("Child", root->GetTransform());
+    auto* grandchild = engine::GameObject::Create("Grandchild", child->GetTransform());
+    auto* other = engine::GameObject::Create("Other");
+    Vantor::GameObjectExtensions::SetStaticRecursively(root, true);
+    EXPECT_TRUE(root->IsStatic() && child->IsStatic() && grandchild->IsStatic());
+    EXPECT_FALSE(other->IsStatic());
+    Vantor::GameObjectExtensions::SetStaticRecursively(child, false);
+    EXPECT_TRUE(root->IsStatic());
+    EXPECT_FALSE(child->IsStatic() || grandchild->IsStatic());
+    Vantor::GameObjectExtensions::SetStaticRecursively(nullptr, true);
+}
+
 TEST(BitMaskPacker, PositionSurvivesInHundredthsRoundedUp) {
     const BitMaskPacker x(0x0000FFFFu), y(0xFFFF0000u);
     EXPECT_EQ(y.offset, 16);
@@ -80,6 +141,22 @@ TEST(CollectionExtensions, ShuffleMovesTheLastItemAndKeepsShortLists) {
     CollectionExtensions::Shuffle(a, 42);
     CollectionExtensions::Shuffle(b, 42);
     EXPECT_EQ(a, b);
+}
+
+TEST(CollectionExtensions, CastDictReadsTheEntriesOnceInTheDictionarysOrder) {
+    const std::vector<std::pair<std::string, int>> dictionary = {{"b", 2}, {"a", 1}, {"c", 3}};
+    auto entries = CollectionExtensions::CastDict(dictionary);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : entries) {
+        keys.push_back(key);
+        if (key == "a") break;  // abandoned half-way
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "a"}));
+    EXPECT_THROW(entries.begin(), std::logic_error);
+    const std::map<int, char> sorted = {{2, 'y'}, {1, 'x'}};
+    std::string values;
+    for (const auto& [key, value] : CollectionExtensions::CastDict(sorted)) values += value;
+    EXPECT_EQ(values, "xy");
 }
 
 TEST(DelegateAndEnumExtensions, NullSafeCallsAndFlagOperations) {

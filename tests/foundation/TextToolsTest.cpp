@@ -85,6 +85,10 @@ TEST(StringTools, MoneyTexts) {
     const std::vector<std::pair<int, std::string>> cases = {
         {999, "999"}, {1000, "1 000"}, {1000000, "1 000 000"}, {12345, "12 345"}, {0, "0"}, {-1500, "-1 500"}};
     for (const auto& [money, text] : cases) EXPECT_EQ(StringTools::IntMoneyToString(money), text);
+    // The money format itself, and other groupings of the same writer.
+    EXPECT_EQ(StringTools::IntMoneyToStringNumberFormat.Format(-2147483648LL), "-2 147 483 648");
+    EXPECT_EQ((StringTools::NumberFormat{".", 2, "-"}.Format(1234567)), "1.23.45.67");
+    EXPECT_EQ((StringTools::NumberFormat{",", 0, "-"}.Format(-1234567)), "-1234567");
     int result = -1;
     EXPECT_TRUE(StringTools::StringMoneyToInt("12 345 coins", result));
     EXPECT_EQ(result, 12345);

@@ -117,4 +117,15 @@ TEST_F(TweenUtilitiesTest, CloneChildrensLeavesTheRequiredActiveCopiesAndOneSpar
     cells = BaseScreenManager::CloneChildrensGO(list->GetTransform(), 1);
     EXPECT_EQ(cells.size(), 1u);
     EXPECT_EQ(list->GetTransform()->ChildCount(), 2);
+
+    // Typed children come sorted by their objects' names, case first ignored, only those with T.
+    auto* rows = engine::GameObject::CreateUI("Rows");
+    for (const char* name : {"b", "C", "a", "B"}) {
+        auto* row = engine::GameObject::CreateUI(name, rows->GetTransform());
+        if (std::string(name) != "C") row->AddComponent<engine::CanvasGroup>();
+    }
+    names.clear();
+    for (auto* row : BaseScreenManager::GetSortedChildrensType<engine::CanvasGroup>(rows->GetTransform(), false))
+        names.push_back(row->GetGameObject()->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "B", "b"}));
 }
