@@ -10,6 +10,7 @@ namespace Vantor::Words {
 class WordsDictionaryConfig {
 public:
     std::optional<std::string> GetWordItem(const std::u32string& word) const;
+    void SetWordItem(const std::u32string& word, std::string meaning) { _wordsDictionary[word] = std::move(meaning); }
 
     friend void from_json(const nlohmann::json& json, WordsDictionaryConfig& config);
 

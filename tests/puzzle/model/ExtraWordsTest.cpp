@@ -3,6 +3,7 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/ExtraWordsManager.h"
 #include "puzzle/WordsDictionaryConfigs.h"
+#include "puzzle/WordsDictionaryModel.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;
@@ -72,4 +73,24 @@ TEST(ExtraWordsTest, DictionaryLooksMeaningsUpByTheExactFirstLetter) {
     EXPECT_FALSE(dictionary->GetWordItem(U"DOG"));   // D's config is not packed
     EXPECT_FALSE(dictionary->GetWordItem(U""));
     WordsDictionaryConfigs::ResetInstance();
+}
+
+TEST(ExtraWordsTest, ADictionaryImportFillsOneConfigPerFirstLetter) {
+    const auto json = nlohmann::json::parse(R"({"words_dictionary": [
+        {"Word": "CAT", "Description": "A small animal."}, {"Word": "COW", "Description": "Gives milk."},
+        {"Word": "КОТ", "Description": "Домашнее животное."}, {"Word": "", "Description": "none"},
+        {"Word": "CAT", "Description": "A pet that purrs."}]})");
+    const auto model = json.get<WordsDictionaryModel>();
+    ASSERT_EQ(model.WordsDictionary.size(), 5u);
+    EXPECT_EQ(model.WordsDictionary[1].Word, "COW");
+    EXPECT_EQ(nlohmann::json(model), json);
+
+    const auto configs = model.ToLetterConfigs();
+    ASSERT_EQ(configs.size(), 2u);
+    EXPECT_EQ(configs.at(U'C').GetWordItem(U"CAT"), "A pet that purrs.");
+    EXPECT_EQ(configs.at(U'C').GetWordItem(U"COW"), "Gives milk.");
+    EXPECT_EQ(configs.at(U'К').GetWordItem(U"КОТ"), "Домашнее животное.");
+    EXPECT_FALSE(configs.at(U'C').GetWordItem(U"КОТ"));
+    EXPECT_THROW((void)nlohmann::json::parse(R"({"words_dictionary": {}})").get<WordsDictionaryModel>(),
+                 std::exception);
 }
