@@ -19,9 +19,12 @@
 #include "meta/BalanceConfigs.h"
 #include "meta/RewardsController.h"
 #include "meta/UIChestOpenScreen.h"
+#include "meta/luckywheel/UILuckyWheelAnimItem.h"
+#include "meta/luckywheel/UILuckyWheelDynamicItem.h"
 #include "meta/luckywheel/UILuckyWheelGoldItem.h"
 #include "meta/luckywheel/UILuckyWheelScreenPrefab.h"
 #include "puzzle/InventoryController.h"
+#include "puzzle/InventoryItemsExecutor.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/EAnalyticsFlags.h"
@@ -121,7 +124,63 @@ void UILuckyWheelScreen::OnBeforeHide() {
 
 void UILuckyWheelScreen::OnAfterHide() {
     IResourcesPopupScreen<UILuckyWheelScreen>::OnAfterHide();
+    auto actions = std::move(_hideActions);
+    _hideActions.clear();
+    for (const Callback& action : actions)
+        if (action) action();
     _rotating = false;
+}
+
+void UILuckyWheelScreen::HideThen(Callback action) {
+    _hideActions.push_back(std::move(action));
+    Hide(true, false);
+}
+
+void UILuckyWheelScreen::OnOpenLettersReward() {
+    HideThen([] {
+        PlaySound(ESound::wheel_open_letter);
+        Words::InventoryItemsExecutor::Execute(EInventoryItem::LETTER_NEXT_ALL_CELLS, true, nullptr);
+    });
+}
+
+void UILuckyWheelScreen::OnOpenWordReward() {
+    HideThen([] { Words::InventoryItemsExecutor::Execute(EInventoryItem::WORD_RANDOM, true, nullptr); });
+}
+
+void UILuckyWheelScreen::OnOpenBoosterReward(EInventoryItem item) {
+    HideThen([item] { Words::InventoryItemsExecutor::Execute(item, true, nullptr); });
+}
+
+void UILuckyWheelScreen::OnTovinHintReward(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem) {
+    PlaySound(ESound::wheel_respin);
+    const int count = rewardItem ? rewardItem->Count() : 0;
+    engine::Ref<UILuckyWheelScreen> self = this;
+    Callback invoke = [count] {
+        RewardsController::AddReward(EInventoryItem::TOVIN_HINT, count, false, ERewardsReason::GAME_LUCKY_WHEEL, 1);
+    };
+    Callback finish = [self] {
+        if (self) self->Hide(true, false);
+    };
+    auto* sector = dynamic_cast<UILuckyWheelDynamicItem*>(item);
+    if (auto* picture = sector ? sector->RuntimeItemAs<UILuckyWheelAnimItem>() : nullptr) {
+        picture->Play(std::move(invoke), std::move(finish));
+        return;
+    }
+    // No picture to play: the reward and the hide follow at once.
+    invoke();
+    finish();
+}
+
+void UILuckyWheelScreen::Rotate() {
+    if (_rotating) return;
+    Rotate(true, SpinTurns);
+}
+
+engine::DateTime UILuckyWheelScreen::LastSpinTime() {
+    if (DebugProperties::ForceDailyReward.Value())
+        PlayerPrefsManager::SetDateTime(EPlayerPrefsKey::daily_spin_last_time,
+                                        engine::Clock::UtcNow() - engine::TimeSpan::FromDays(1));
+    return PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time, engine::DateTime::MinValue());
 }
 
 void UILuckyWheelScreen::SetSpinsText(const std::string& text) {

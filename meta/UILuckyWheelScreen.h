@@ -19,6 +19,7 @@
 #include "meta/luckywheel/LuckyWheelAnimationItem.h"
 #include "meta/luckywheel/LuckyWheelItemsModel.h"
 #include "meta/luckywheel/UILuckyWheelContainer.h"
+#include "puzzle/EInventoryItem.h"
 #include "services/EAdsShownResult.h"
 
 namespace Vantor::Screens::LuckyWheel {
@@ -50,6 +51,23 @@ public:
     void OnCloseClick() override;
     void OnRotateClick();
     void OnPlayAdsClick();
+
+    // A turn of SpinTurns without spending a spin, when no turn is under way.
+    void Rotate();
+    // The last finished turn (UTC), the smallest date when none is saved; while the developer
+    // switch ForceDailyReward is on it is first set to a day before now.
+    static engine::DateTime LastSpinTime();
+
+    // Rewards given once the popup has hidden: each queues its action and hides the popup.
+    // Open letters: every cell of the next closed letter (LETTER_NEXT_ALL_CELLS).
+    void OnOpenLettersReward();
+    // Open a word: a random word (WORD_RANDOM).
+    void OnOpenWordReward();
+    // Open with that booster's action.
+    void OnOpenBoosterReward(Words::EInventoryItem item);
+    // Seconds of the ghost helper's hint: granted at the sector picture's "invoke", the popup hides
+    // at its "finish".
+    void OnTovinHintReward(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
 
     void SetSpins(int value, bool animated, bool updateInventory);
     void CheckSpinTime();
@@ -84,6 +102,8 @@ protected:
 private:
     static void ResetStatics();
     void OnRewardedResult(EAdsShownResult result);
+    // Queues the action for after the hide and hides the popup, animated.
+    void HideThen(Callback action);
     void SetSpinsText(const std::string& text);
     void RefreshRotateButton();
     void FinishGold(DailyRewardItemUI* item, const LuckyWheelItemModelPtr& rewardItem);
@@ -95,6 +115,7 @@ private:
     bool _rotating = false;
     bool _forward = true;
     std::vector<ELuckyWheelItemType> _acceptedRewards;
+    std::vector<Callback> _hideActions;  // run in order once the popup has hidden
     RewardModelPtr _chestRow;  // granted at the draw, shown after the turn
     engine::Tween _energyTween;
 

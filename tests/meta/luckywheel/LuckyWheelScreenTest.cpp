@@ -5,6 +5,13 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "meta/UIChestOpenScreen.h"
 #include "meta/UILuckyWheelScreen.h"
+#include "devtools/DebugProperties.h"
+#include "engine/core/Clock.h"
+#include "foundation/SoundManager.h"
+#include "meta/luckywheel/LuckyWheelAnimationHandler.h"
+#include "meta/luckywheel/LuckyWheelAnimationItem.h"
+#include "meta/luckywheel/UILuckyWheelAnimItem.h"
+#include "meta/luckywheel/UILuckyWheelDynamicItem.h"
 #include "meta/luckywheel/UILuckyWheelGoldItem.h"
 #include "services/ScriptedAdsService.h"
 
@@ -217,4 +224,106 @@ TEST_F(LuckyWheelScreenTest, ASpinThatCanWinNothingIsRefusedAndKeepsTheSpin) {
     EXPECT_FALSE(PlayerPrefsManager::HasKey(EPlayerPrefsKey::daily_spin_last_time));
     EXPECT_TRUE(Shown(popup->_rotateButton));
     EXPECT_EQ(RewardsWorld::Coins(), 0);
+}
+
+namespace {
+
+class RecordingSounds : public SoundManager {
+public:
+    std::vector<ESound> played;
+    void PlaySound(ESound sound, float, float, bool, std::function<void()>) override { played.push_back(sound); }
+};
+
+}  // namespace
+
+TEST_F(LuckyWheelScreenTest, AFreeTurnSpendsNoSpinAndTheLastSpinTimeCanBeForcedADayBack) {
+    auto& actions = world.Recorder<Testing::GameActionsRecorder>();
+    EXPECT_EQ(UILuckyWheelScreen::LastSpinTime(), engine::DateTime::MinValue());
+    UILuckyWheelScreen::SetForceDailyItem(Type::Gold);
+    Open(1);
+    popup->Rotate();
+    EXPECT_TRUE(popup->Rotating());
+    popup->Rotate();  // a turn is under way: nothing
+    EXPECT_EQ(actions.Count(EGameAction::RewardWheelSpin), 1);
+    ASSERT_TRUE(world.StepUntil([this] { return !popup->Rotating(); }));
+    EXPECT_EQ(RewardsWorld::Count(EInventoryItem::DAILY_SPIN), 1);
+    EXPECT_EQ(popup->Spins(), 1);
+    const engine::DateTime turned = UILuckyWheelScreen::LastSpinTime();
+    EXPECT_EQ(turned, PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time));
+    EXPECT_NE(turned, engine::DateTime::MinValue());
+
+    DebugProperties::ForceDailyReward.SetValue(true);
+    const engine::DateTime forced = UILuckyWheelScreen::LastSpinTime();
+    DebugProperties::ForceDailyReward.SetValue(false);
+    EXPECT_EQ(forced, engine::Clock::UtcNow() - engine::TimeSpan::FromDays(1));
+    EXPECT_EQ(PlayerPrefsManager::GetDateTime(EPlayerPrefsKey::daily_spin_last_time), forced);
+}
+
+TEST_F(LuckyWheelScreenTest, RewardHandlersActOnceThePopupHasHidden) {
+    auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<RecordingSounds>();
+    Open(1);
+    popup->OnOpenLettersReward();
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::CLOSING);
+    const auto openLetter = [sounds] {
+        return std::count(sounds->played.begin(), sounds->played.end(), ESound::wheel_open_letter);
+    };
+    EXPECT_EQ(openLetter(), 0);
+    ASSERT_TRUE(world.StepUntil([this] { return popup->ScreenState() == UI::EScreenState::CLOSE; }));
+    EXPECT_EQ(openLetter(), 1);
+    world.Step(3);
+    EXPECT_EQ(openLetter(), 1) << "a queued action runs once";
+
+    // The ghost's seconds: granted at the sector picture's "invoke", the popup hides at "finish".
+    Open(0);
+    auto* sector = engine::GameObject::CreateUI("Sector")->AddComponent<UILuckyWheelDynamicItem>();
+    auto* picture = engine::GameObject::CreateUI("Picture");
+    picture->SetBuilder([](engine::Transform* parent) {
+        auto* made = engine::GameObject::CreateUI("Picture", parent);
+        made->AddComponent<UILuckyWheelAnimItem>();
+        return made;
+    });
+    sector->SetRuntimeItem(picture);
+    auto* played = sector->RuntimeItemAs<UILuckyWheelAnimItem>();
+    ASSERT_NE(played, nullptr);
+    auto reward = std::make_shared<LuckyWheelItemModel>(Type::None, 1, std::vector<std::string>{"30"});
+    const int banked = PlayerPrefsManager::GetInt(EPlayerPrefsKey::tovin_has_time);
+    popup->OnTovinHintReward(sector, reward);
+    EXPECT_TRUE(played->IsPlaying());
+    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::tovin_has_time), banked);
+    world.Advance(UILuckyWheelAnimItem::PlaySeconds / 2 + 0.05);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::tovin_has_time), banked + 30);
+    EXPECT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+    world.Advance(UILuckyWheelAnimItem::PlaySeconds / 2);
+    EXPECT_NE(popup->ScreenState(), UI::EScreenState::OPEN);
+}
+
+TEST(LuckyWheelAnimationsTest, AHandlerOnAnAnimatedChildPassesItsEventsToTheRewardAnimationAbove) {
+    Testing::RewardsWorld world;
+    auto* root = engine::GameObject::CreateUI("Reward");
+    auto* animation = root->AddComponent<LuckyWheelAnimationItem>();
+    auto* child = engine::GameObject::CreateUI("Sparkles", engine::GameObject::CreateUI("Group", root->GetTransform())->GetTransform());
+    auto* handler = child->AddComponent<LuckyWheelAnimationHandler>();
+    std::vector<std::string> calls;
+    animation->Play(nullptr, [&] { calls.push_back("invoke"); }, [&] { calls.push_back("next"); },
+                    [&] { calls.push_back("finish"); });
+    handler->AnimationHandle("invoke");
+    handler->AnimationHandle("next");
+    handler->AnimationHandle("other");
+    handler->AnimationHandle("end");
+    EXPECT_EQ(calls, (std::vector<std::string>{"invoke", "next", "finish"}));
+    EXPECT_FALSE(root->ActiveSelf());
+    // Without a reward animation above it the handler does nothing.
+    engine::GameObject::CreateUI("Alone")->AddComponent<LuckyWheelAnimationHandler>()->AnimationHandle("end");
+
+    // A picture that is enabled again rests and forgets what it was to call.
+    auto* pictureObject = engine::GameObject::CreateUI("Picture");
+    auto* picture = pictureObject->AddComponent<UILuckyWheelAnimItem>();
+    int picked = 0;
+    picture->Play([&] { ++picked; }, [&] { ++picked; });
+    pictureObject->SetActive(false);
+    pictureObject->SetActive(true);
+    EXPECT_FALSE(picture->IsPlaying());
+    world.Advance(1);
+    EXPECT_EQ(picked, 0);
+    EXPECT_EQ(pictureObject->GetTransform()->LocalScale(), engine::Vector3::One());
 }
