@@ -42,6 +42,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/CloudSaveManager.h"
 #include "services/FirebaseController.h"
+#include "sdk/notifications/PushService.h"
 #include "services/FirebaseMessagingController.h"
 #include "services/analytics/AppsFlyerAnalyticsManagerCore.h"
 #include "services/backend/PlayFabAuthController.h"
@@ -464,6 +465,11 @@ void DebugMethodsGuiDrawer::DrawAnalytics(DevGui& gui, bool withBox) {
     Analytics::AnalyticsManager::SetForceSendAnalyticsForDev(
         gui.Toggle(Analytics::AnalyticsManager::ForceSendAnalyticsForDev(), "Force send Analytics"));
     gui.Label("Firebase:");
+    if (gui.Button("Get InstanceId", true, ButtonWidth()))
+        sdk::notifications::PushService::Get()->RequestToken([](const sdk::notifications::TokenAnswer& answer) {
+            if (answer.completed && !answer.cancelled && !answer.faulted)
+                GameLog::LogError("Instance ID Token: {0}", answer.token);
+        });
     gui.BeginHorizontal();
     const bool enable = gui.Button("Enable DevUser");
     const bool disable = gui.Button("Disable DevUser");

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "services/AnalyticsManager.h"
 #include "services/analytics/AnalyticsConfigs.h"
+#include "services/analytics/AppMetricaObject.h"
 
 namespace Vantor::Analytics {
 
 engine::GameObject* AnalyticsManagerPrefab::Build() {
+    AppMetricaObject::Register();
     auto* object = engine::GameObject::Create("AnalyticsManager");
     object->SetActive(false);
     object->AddComponent<AnalyticsManager>()->SetAnalyticsConfigs(AnalyticsConfigs::Load());

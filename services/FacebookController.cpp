@@ -32,13 +32,18 @@ void FacebookController::Initialize(std::function<void(bool)> callback) {
         if (callback) callback(true);
         return;
     }
-    const bool initialised = Sdk().Initialize() && IsInit();
+    const bool initialised = Sdk().Initialize(&FacebookController::OnGameVisibilityChange) && IsInit();
     GameLog::Log("FacebookController -> Initialize -> OnInit = '{0}'", initialised);
     if (initialised) {
         Sdk().ActivateApp();
         onInitialize.Invoke();
     }
     if (callback) callback(initialised);
+}
+
+void FacebookController::OnGameVisibilityChange(bool gameShown) {
+    // Each return of the game counts as an activation of the app.
+    if (gameShown) Sdk().ActivateApp();
 }
 
 void FacebookController::LogIn(std::function<void(bool)> callback) {

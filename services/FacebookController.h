@@ -27,6 +27,8 @@ public:
 
     // callback(initialised).
     static void Initialize(std::function<void(bool)> callback);
+    // The SDK's game-visibility handler: the game shown again reports an activation.
+    static void OnGameVisibilityChange(bool gameShown);
     // callback(a token was obtained).
     static void LogIn(std::function<void(bool)> callback);
     static void LogOut();

@@ -2,8 +2,9 @@
 
 namespace sdk::social {
 
-bool FakeSocialLogin::Initialize() {
+bool FakeSocialLogin::Initialize(VisibilityHandler onGameVisibility) {
     ++initializeCalls;
+    _visibility = std::move(onGameVisibility);
     _initialized = initResult;
     return _initialized;
 }

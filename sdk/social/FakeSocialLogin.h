@@ -21,7 +21,11 @@ public:
     int activations = 0;
     int initializeCalls = 0;
 
-    bool Initialize() override;
+    bool Initialize(VisibilityHandler onGameVisibility) override;
+    // As the SDK does when its screens uncover (true) or cover (false) the game.
+    void ReportGameVisibility(bool gameShown) {
+        if (_visibility) _visibility(gameShown);
+    }
     bool IsInitialized() const override { return _initialized; }
     LoginAnswer LogIn(const std::vector<std::string>& permissions) override;
     void LogOut() override { _token.reset(); }
@@ -35,6 +39,7 @@ public:
 
 private:
     bool _initialized = false;
+    VisibilityHandler _visibility;
     std::optional<AccessToken> _token;
 };
 

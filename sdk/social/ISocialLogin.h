@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,11 @@ class ISocialLogin {
 public:
     virtual ~ISocialLogin() = default;
 
-    virtual bool Initialize() = 0;
+    // Told whether the game is shown (true) or hidden (false) each time the SDK's own screens
+    // cover or uncover it.
+    using VisibilityHandler = std::function<void(bool gameShown)>;
+
+    virtual bool Initialize(VisibilityHandler onGameVisibility) = 0;
     virtual bool IsInitialized() const = 0;
     virtual LoginAnswer LogIn(const std::vector<std::string>& permissions) = 0;
     virtual void LogOut() = 0;

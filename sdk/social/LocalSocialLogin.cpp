@@ -14,7 +14,7 @@ void LocalSocialLogin::Record(const std::string& line) {
     std::ofstream(path, std::ios::app) << engine::Clock::UtcNow().ToString() << ' ' << line << '\n';
 }
 
-bool LocalSocialLogin::Initialize() {
+bool LocalSocialLogin::Initialize(VisibilityHandler) {
     _initialized = true;
     return true;
 }

@@ -12,7 +12,8 @@ public:
     static constexpr const char* RecordFile = "social_login.log";
     static constexpr const char* NotAvailable = "social network login is not available on this device";
 
-    bool Initialize() override;
+    // There are no social screens here, so the visibility handler is never called.
+    bool Initialize(VisibilityHandler onGameVisibility) override;
     bool IsInitialized() const override { return _initialized; }
     LoginAnswer LogIn(const std::vector<std::string>& permissions) override;
     void LogOut() override;

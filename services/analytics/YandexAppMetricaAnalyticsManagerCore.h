@@ -14,7 +14,8 @@ class YandexAppMetricaAnalyticsManagerCore : public IAnalyticsManagerCoreBase,
                                              public IAnalyticsManagerEvent,
                                              public IAnalyticsManagerPurchase {
 public:
-    // A non-empty name starts the SDK; without one it never starts.
+    // The SDK starts when a packed object of that name exists: the core creates it once, and the
+    // object starts the SDK. Without a name, or with one no object has, it never starts.
     explicit YandexAppMetricaAnalyticsManagerCore(const std::string& prefabName);
 
     EAnalyticsFlags Flag() const override { return EAnalyticsFlags::AppMetrica; }

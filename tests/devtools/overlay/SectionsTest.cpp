@@ -17,6 +17,8 @@
 #include "foundation/VibrationManager.h"
 #include "puzzle/InventoryController.h"
 #include "puzzle/LocationItem.h"
+#include "sdk/notifications/FakePushMessages.h"
+#include "sdk/notifications/PushService.h"
 #include "shell/links/DynamicLinksController.h"
 
 using namespace Vantor;
@@ -260,4 +262,32 @@ TEST(DevUISectionsTest, TheConsoleShowsTheLatestLogLinesAndClears) {
     ASSERT_TRUE(world.TapControl("Clear"));
     world.Step();
     EXPECT_FALSE(Contains(gui.Texts(), "Warning: hello console"));
+}
+
+TEST(DevUISectionsTest, GetInstanceIdLogsTheTokenOnlyWhenTheRequestCompleted) {
+    DevToolsWorld world;
+    auto push = std::make_shared<sdk::notifications::FakePushMessages>();
+    sdk::notifications::PushService::Set(push);
+    world.OpenPanel(DevUI::EDevGroup::SDKs);
+    ASSERT_TRUE(world.TapControl("Analytics settings:"));
+    world.Step();
+    struct Case {
+        sdk::notifications::TokenAnswer answer;
+        bool logged;
+    };
+    const Case cases[] = {
+        {{false, false, true, ""}, false},
+        {{true, true, false, "cancelled-token"}, false},
+        {{true, false, false, "device-token"}, true},
+    };
+    for (const Case& c : cases) {
+        push->tokenAnswer = c.answer;
+        world.ClearLogs();
+        ASSERT_TRUE(world.TapControl("Get InstanceId"));
+        world.Step();
+        EXPECT_EQ(world.HasLog(engine::LogType::Error, "Instance ID Token: " + c.answer.token), c.logged)
+            << c.answer.token;
+    }
+    EXPECT_EQ(push->tokenRequests, 3);
+    sdk::notifications::PushService::Set(nullptr);
 }

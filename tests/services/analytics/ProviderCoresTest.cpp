@@ -7,6 +7,7 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "services/FacebookController.h"
 #include "services/analytics/AnalyticsConfigs.h"
+#include "services/analytics/AppMetricaObject.h"
 #include "services/analytics/AppsFlyerAnalyticsManagerCore.h"
 #include "services/analytics/FacebookAnalyticsManagerCore.h"
 #include "services/analytics/FirebaseAnalyticsManagerCore.h"
@@ -128,12 +129,24 @@ TEST_F(ProviderCoresTest, TheBackendCoreWaitsForReadinessAndSendsTypedParameters
     EXPECT_EQ(core.HeldCalls(), 0u);
 }
 
-TEST_F(ProviderCoresTest, TheSecondAnalyticsSdkStartsOnlyWithItsObjectName) {
+TEST_F(ProviderCoresTest, TheSecondAnalyticsSdkStartsOnlyWithItsPackedObject) {
     world.appMetrica->started = false;
     YandexAppMetricaAnalyticsManagerCore unnamed("");
     EXPECT_FALSE(unnamed.IsInitialized());
+    // A name that no packed object has starts nothing.
+    YandexAppMetricaAnalyticsManagerCore unpacked("AppMetrica");
+    EXPECT_FALSE(unpacked.IsInitialized());
+    EXPECT_EQ(engine::GameObject::Find("AppMetrica"), nullptr);
+    EXPECT_TRUE(world.HasLog("YandexAppMetricaAnalyticsManagerCore -> no packed object 'AppMetrica'"));
+
+    AppMetricaObject::Register();
     YandexAppMetricaAnalyticsManagerCore named("AppMetrica");
     EXPECT_TRUE(named.IsInitialized());
+    ASSERT_NE(engine::GameObject::Find("AppMetrica"), nullptr);
+    YandexAppMetricaAnalyticsManagerCore again("AppMetrica");  // the object is made once
+    int objects = 0;
+    for (auto* object : engine::Object::FindObjectsOfType<AppMetricaObject>()) objects += object != nullptr;
+    EXPECT_EQ(objects, 1);
     named.TrackPayment("t1", "gold", 2.5f, "USD");
     ASSERT_EQ(world.appMetrica->reports.size(), 1u);
     EXPECT_EQ(world.appMetrica->reports[0].kind, "revenue");

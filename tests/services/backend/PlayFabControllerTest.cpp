@@ -65,7 +65,7 @@ TEST(PlayFabControllerTest, TheDeviceIdLogsInOnceAndAReloginFindsTheSameAccount)
 
 TEST(PlayFabControllerTest, ASocialLoginFallsBackToTheDeviceAndLinksTheSocialAccountWithItsProfile) {
     BackendWorld world;
-    world.social->Initialize();
+    world.social->Initialize(nullptr);
     world.social->SetLoggedIn({"social-token", {"public_profile", "email", "user_friends"}});
     world.social->graphAnswers["me/?fields=id,name,first_name,last_name,email,picture.type(normal)"] = {
         false, "", R"({"id":"42","name":"Marina Petrova","picture":{"data":{"url":"https://img.example/m.png"}}})"};

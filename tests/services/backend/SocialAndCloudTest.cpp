@@ -26,6 +26,11 @@ TEST(FacebookControllerTest, InitialisationIsAnnouncedOnceAndALoginNeedsAToken) 
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(initialised, 1);
     EXPECT_EQ(world.social->activations, 2);
+    // The game shown again after the SDK's own screens counts as one more activation.
+    world.social->ReportGameVisibility(false);
+    EXPECT_EQ(world.social->activations, 2);
+    world.social->ReportGameVisibility(true);
+    EXPECT_EQ(world.social->activations, 3);
 
     world.social->loginAnswer = {};  // no error, no token
     FacebookController::LogIn([&](bool ok) { answers.push_back(ok); });
@@ -57,7 +62,7 @@ TEST(FacebookControllerTest, InitialisationIsAnnouncedOnceAndALoginNeedsAToken) 
 
 TEST(FacebookControllerTest, TheProfileIsReadFromTheGraphAnswer) {
     BackendWorld world;
-    world.social->Initialize();
+    world.social->Initialize(nullptr);
     std::optional<Facebook::FBUserInfo> info;
     FacebookController::GetUserInfo([&](auto answer) { info = answer; });
     EXPECT_FALSE(info);  // logged out: nothing asked

@@ -185,7 +185,7 @@ TEST(LeaderboardFriendsPageTest, WithoutASocialLoginThePageAsksForOneAndPaysTheF
     BackendWorld::SetRemote(ERemoteConfigKey::leaderboard_friends, "true");
     BackendWorld::SetRemote(ERemoteConfigKey::coins_for_fb_login, "100");
     auto& analytics = world.Recorder<Testing::AnalyticsRecorder>();
-    world.social->Initialize();
+    world.social->Initialize(nullptr);
     world.LoggedIn().AddLeaderboardScore(33, true);
     UILeaderboardScreen* screen = OpenScreen(world);
     auto* friends = dynamic_cast<UILeaderboardFriendsPage*>(screen->_friendsLeaderboard.Get());
