@@ -23,6 +23,7 @@
 #include "gameplay/screen/UIHelpButtonPrefab.h"
 #include "gameplay/screen/UIHintLettersOfWordsButton.h"
 #include "gameplay/screen/UIHintNextLetterButton.h"
+#include "gameplay/screen/UIHintWordRandomButton.h"
 #include "gameplay/screen/UILetterSelectButton.h"
 #include "gameplay/screen/UIMessageScreenPrefab.h"
 #include "gameplay/screen/SpecialModePanelsPrefab.h"
@@ -93,8 +94,8 @@ engine::GameObject* BuildGridArea(engine::Transform* parent) {
 }
 
 // Two columns beside the wheel, from the top: rewarded coins, shuffle, the extra-words jar,
-// dictionary and sharing on the left; word select, next letter, letter select and letters of
-// words on the right, with the ghost helper below them.
+// dictionary and sharing on the left; word select, next letter, letter select, letters of words
+// and random word on the right, with the ghost helper beside the random word.
 void BuildHelpButtons(engine::Transform* parent) {
     auto row = [](int index) { return WheelY + 470 - 180 * float(index); };
     UIHelpButtonPrefab::BuildAds(parent, Look{"UIShowAdsButton", "▶", Palette::Green, {-ColumnX, row(0)}},
@@ -115,8 +116,10 @@ void BuildHelpButtons(engine::Transform* parent) {
     UIHelpButtonPrefab::BuildHint<UIHintLettersOfWordsButton>(
         parent, Look{"UIHintLettersOfWordsButton", "ABC", Palette::Blue, {ColumnX, row(3)}},
         EInventoryItem::LETTERS_OF_WORDS);
-    // The ghost helper rests under the right column.
-    const engine::Vector2 ghost{ColumnX, row(4) + 10};
+    UIHelpButtonPrefab::BuildHint<UIHintWordRandomButton>(
+        parent, Look{"UIHintWordRandomButton", "⚂", Palette::Green, {ColumnX, row(4)}}, EInventoryItem::WORD_RANDOM);
+    // The ghost helper rests beside the foot of the right column.
+    const engine::Vector2 ghost{ColumnX - 170, row(4) + 10};
     TovinHintManagerPrefab::Build(parent, ghost, {ghost.x, ghost.y - 40});
 }
 

@@ -13,6 +13,7 @@
 #include "gameplay/screen/GameplayScenePrefab.h"
 #include "gameplay/screen/GameplayUIManager.h"
 #include "gameplay/screen/UIHintNextLetterButton.h"
+#include "gameplay/screen/UIHintWordRandomButton.h"
 #include "foundation/TutorialData.h"
 #include "gameplay/screen/UITopBarManager.h"
 #include "gameplay/wheel/UISelectableLetterItem.h"
@@ -160,6 +161,27 @@ TEST_F(GameplaySceneTest, TheNextLetterButtonSpendsAnOwnedHintAndOpensALetter) {
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins);
     EXPECT_NE(hub->GetCurrentWordsStatus(), before);
     EXPECT_FALSE(hub->IsPaused());
+}
+
+TEST_F(GameplaySceneTest, TheRandomWordButtonSolvesAWordForItsPrice) {
+    LoadLevel("1_3");
+    SelectorLettersController* hub = SelectorLettersController::Instance();
+    auto* button = engine::Object::FindObjectOfType<UIHintWordRandomButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->InventoryItem(), EInventoryItem::WORD_RANDOM);
+    ApplicationController::PlayerDataManager().SetCoinsCount(1000);
+    button->UpdateState();
+    ASSERT_EQ(button->HintState(), EHintState::CAN_BUY);
+    const auto solved = [hub] {
+        int count = 0;
+        for (const auto& word : hub->GetSortedWords()) count += hub->IsWordCompleted(word) ? 1 : 0;
+        return count;
+    };
+    const int before = solved();
+    world.Tap(button->GetGameObject());
+    world.Advance(3);
+    EXPECT_EQ(solved(), before + 1);
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 1000 - button->GetCoinsPrice());
 }
 
 TEST_F(GameplaySceneTest, GrantedGhostSecondsStartFromTheButtonAndHintLetters) {

@@ -1,10 +1,14 @@
 #include "ScreenWorld.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Image.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/TutorialData.h"
 #include "foundation/ui/UIMessageMiniScreen.h"
 #include "foundation/ui/UIMessageMiniScreenPrefab.h"
+#include "gameplay/popups/ScreenSharingUI.h"
 #include "gameplay/screen/ButtonExt.h"
+#include "gameplay/screen/UIHelpButtonPrefab.h"
+#include "gameplay/screen/UISharingButton.h"
 #include "gameplay/screen/UIHintLettersOfWordsButton.h"
 #include "gameplay/screen/UIHintNextLetterButton.h"
 #include "gameplay/screen/UILetterSelectButton.h"
@@ -358,6 +362,40 @@ TEST_F(HelpButtonsTest, ANegativeRemoteRewardPaysNothingAndTakesNothing) {
     ASSERT_TRUE(finish);
     finish(true);
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 100);
+}
+
+TEST_F(HelpButtonsTest, SharingOpensOnlyOnceUnlockedAndItsBadgeFollowsTheReward) {
+    SetRemote(ERemoteConfigKey::coins_for_share_screen, "25");
+    ScreenSharingUI::SetCanShareScreen(false);
+    int opened = 0;
+    GameplayLinks::showSharing = [&](const std::vector<engine::Camera*>& cameras) {
+        ++opened;
+        EXPECT_EQ(cameras.size(), 2u);
+    };
+    auto* button = UIHelpButtonPrefab::BuildSharing(canvas, {"UISharingButton", "S", engine::Color::White(), {0, 0}});
+    world.Step();
+    const auto badge = [button] { return button->CoinsPanel()->GetGameObject()->ActiveSelf(); };
+    EXPECT_EQ(button->HintState(), S::CANNOT_USE);
+    EXPECT_TRUE(button->FallbackPanels().front()->GetGameObject()->ActiveSelf());
+    world.Tap(button->GetGameObject());
+    EXPECT_EQ(opened, 0) << "locked until the first finished shuffle";
+    EXPECT_FALSE(badge()) << "no coins are promised for a locked share";
+
+    ScreenSharingUI::SetCanShareScreen(true);
+    EXPECT_EQ(button->HintState(), S::CAN_USE);
+    EXPECT_TRUE(badge()) << "a player who never shared is rewarded";
+    world.Tap(button->GetGameObject());
+    EXPECT_EQ(opened, 1);
+
+    // A rewarded share starts the day: the badge goes until the reward is back.
+    ScreenSharingUI::SetLastTimeSharing(engine::Clock::UtcNow());
+    EXPECT_FALSE(badge());
+    ScreenSharingUI::SetLastTimeSharing(engine::Clock::UtcNow() - engine::TimeSpan::FromDays(2));
+    EXPECT_TRUE(badge());
+    SetRemote(ERemoteConfigKey::coins_for_share_screen, "0");
+    button->OnChangeRewardState(true);
+    EXPECT_FALSE(badge()) << "no coins to promise";
+    ScreenSharingUI::SetCanShareScreen(false);
 }
 
 TEST_F(HelpButtonsTest, TheNextLetterHintWigglesEveryHalfMinuteAndEveryFiveSecondsOnceAsleep) {
