@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "foundation/CameraItem.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/ActivityIndicatorControllerPrefab.h"
@@ -16,6 +15,7 @@
 #include "foundation/ui/UITextLabel.h"
 #include "shell/UILocalizedText.h"
 #include "shell/UISceneLoadingScreenPrefab.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Screens {
 
@@ -35,9 +35,7 @@ void ShellUI::SceneCamera(engine::Color background, bool registerKinds) {
 engine::Transform* ShellUI::SceneCanvas(const char* name) {
     auto* root = engine::GameObject::CreateUI(name);
     root->AddComponent<engine::Canvas>();
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    UI::OverlayRoot::AddScaler(root);
     return root->GetTransform();
 }
 

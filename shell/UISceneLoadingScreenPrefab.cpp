@@ -2,10 +2,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "foundation/ui/UISceneLoadingItem.h"
 #include "foundation/ui/UISceneLoadingScreen.h"
 #include "shell/ShellUI.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Screens {
 
@@ -28,7 +28,7 @@ engine::GameObject* UISceneLoadingScreenPrefab::Build() {
     holder->SetActive(false);
     auto* canvas = holder->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(SortingOrder);
-    holder->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    UI::OverlayRoot::AddScaler(holder);
 
     auto* root = engine::GameObject::CreateUI("Root", holder->GetTransform());
     root->GetRectTransform()->Stretch();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Prefabs.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -16,6 +15,7 @@
 #include "store/UIShopCoinsItem.h"
 #include "store/UIShopScreen.h"
 #include "foundation/ui/PagedView.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Store {
 
@@ -177,7 +177,7 @@ void UIShopScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 engine::GameObject* UIShopScreenPrefab::Build(engine::Transform* parent) {
     ShellUI::PopupFrame frame =
         ShellUI::BuildPopupFrame(parent, "UIShopScreen", "", PanelSize, SortingOrder);
-    if (!parent) frame.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    if (!parent) UI::OverlayRoot::AddScaler(frame.root);
     if (auto* title = frame.panel->Find("Title")) ShellUI::Localize(title->GetGameObject()->GetComponent<engine::Text>(), UIShopScreen::TitleKey);
     engine::Transform* panel = frame.panel->GetTransform();
 

@@ -92,13 +92,6 @@ std::vector<Span> ParseSpans(const TextSettings& s, int baseSize)
     return spans;
 }
 
-std::size_t Utf8Length(const std::string& text, std::size_t at)
-{
-    const auto c = static_cast<unsigned char>(text[at]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    return std::min(n, text.size() - at);
-}
-
 struct Piece
 {
     std::size_t span;
@@ -190,26 +183,9 @@ private:
             TrimTrailingSpace(lines_.back());
             NewLine(span, true);
         }
-        if (width <= s_.width + 0.01f) {
-            Place(span, word, width, false);
-            return;
-        }
-        // A word wider than the box breaks between letters.
-        std::string part;
-        for (std::size_t i = 0; i < word.size();) {
-            const std::size_t n = Utf8Length(word, i);
-            const std::string next = part + word.substr(i, n);
-            if (!part.empty() && Measure(span, next) > s_.width + 0.01f) {
-                Place(span, part, Measure(span, part), false);
-                NewLine(span, true);
-                part = word.substr(i, n);
-            } else {
-                part = next;
-            }
-            i += n;
-        }
-        if (!part.empty())
-            Place(span, part, Measure(span, part), false);
+        // A word is never broken: one wider than the box stands alone on its line (best fit then
+        // picks a size at which it fits).
+        Place(span, word, width, false);
     }
 
     static void TrimTrailingSpace(Line& line)
@@ -242,9 +218,11 @@ float MaxWidth(const std::vector<Line>& lines)
     return widest;
 }
 
+// Every line within the box's width (so no word sticks out) and all of them within its height; a
+// side the box has not been given yet (0) does not count.
 bool Fits(const TextSettings& s, const std::vector<Line>& lines)
 {
-    return TotalHeight(lines) <= s.height + 0.01f && (s.wrap || MaxWidth(lines) <= s.width + 0.01f);
+    return (s.height <= 0 || TotalHeight(lines) <= s.height + 0.01f) && (s.width <= 0 || MaxWidth(lines) <= s.width + 0.01f);
 }
 
 int ChooseSize(const TextSettings& s)
@@ -252,7 +230,10 @@ int ChooseSize(const TextSettings& s)
     if (!s.bestFit)
         return s.fontSize;
     int lo = std::max(1, s.minSize), hi = std::max(lo, s.maxSize);
+    if (Fits(s, Builder(s, hi).Lines()))
+        return hi;  // the usual case: the text fits at its full size
     // The largest size whose lines fit; the smallest when none does.
+    --hi;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
         if (Fits(s, Builder(s, mid).Lines()))

@@ -23,9 +23,9 @@ struct TextSettings
     int fontSize = 14;
     FontStyle style = FontStyle::Regular;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;       // wrap lines at the box width
+    bool wrap = true;       // wrap lines between words at the box width; a word is never broken
     bool truncate = false;  // drop lines below the box
-    bool bestFit = false;   // the largest size in [minSize, maxSize] that fits the box
+    bool bestFit = false;   // the largest size in [minSize, maxSize] whose lines fit the box both ways
     int minSize = 10;
     int maxSize = 40;
     float lineSpacing = 1.0f;

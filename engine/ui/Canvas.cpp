@@ -96,7 +96,7 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const
     const Camera* camera = EventCamera();
     if (!camera)
         return {screen.x, screen.y, 0};
-    return camera->ScreenToWorldPoint({screen.x, screen.y, PlaneDistance()});
+    return camera->ScreenToWorldPoint({screen.x, screen.y, RootCanvas()->PlaneDistance()});
 }
 
 Affine2D Canvas::PixelTransform(const Transform* transform) const

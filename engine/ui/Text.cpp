@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UIPaintContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -35,6 +36,7 @@ PELLOW_TEXT_SETTER(VerticalOverflow, vertical_, VerticalWrapMode)
 PELLOW_TEXT_SETTER(ResizeTextForBestFit, bestFit_, bool)
 PELLOW_TEXT_SETTER(ResizeTextMinSize, minSize_, int)
 PELLOW_TEXT_SETTER(ResizeTextMaxSize, maxSize_, int)
+PELLOW_TEXT_SETTER(ShrinkToFit, shrink_, bool)
 PELLOW_TEXT_SETTER(LineSpacing, lineSpacing_, float)
 PELLOW_TEXT_SETTER(SupportRichText, richText_, bool)
 #undef PELLOW_TEXT_SETTER
@@ -49,9 +51,9 @@ TextSettings Text::Settings(float width, float height) const
     s.alignment = alignment_;
     s.wrap = horizontal_ == HorizontalWrapMode::Wrap;
     s.truncate = vertical_ == VerticalWrapMode::Truncate;
-    s.bestFit = bestFit_;
-    s.minSize = minSize_;
-    s.maxSize = maxSize_;
+    s.bestFit = bestFit_ || shrink_;
+    s.minSize = bestFit_ ? minSize_ : std::min(minSize_, fontSize_);
+    s.maxSize = bestFit_ ? maxSize_ : fontSize_;
     s.lineSpacing = lineSpacing_;
     s.width = width;
     s.height = height;

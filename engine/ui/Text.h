@@ -11,8 +11,8 @@ namespace engine {
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
-// A UTF-8 label in its rect: size, style, colour, alignment, wrapping, best fit and rich-text
-// tags (<b>, <i>, <color=#RRGGBB>, <size=N>).
+// A UTF-8 label in its rect: size, style, colour, alignment, wrapping between words, best fit or
+// shrinking to fit, and rich-text tags (<b>, <i>, <color=#RRGGBB>, <size=N>).
 class Text : public Graphic, public LayoutElementSource
 {
 public:
@@ -34,6 +34,12 @@ public:
     void SetResizeTextMinSize(int size);
     int ResizeTextMaxSize() const { return maxSize_; }
     void SetResizeTextMaxSize(int size);
+    // Keeps the font size while the text fits its rect and shrinks it (down to ResizeTextMinSize)
+    // when it does not; best fit, when also on, takes precedence.
+    bool ShrinkToFit() const { return shrink_; }
+    void SetShrinkToFit(bool value);
+    // The size the text is drawn at in its rect now.
+    int DrawnFontSize() const { return Layout().fontSize; }
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
     bool SupportRichText() const { return richText_; }
@@ -59,6 +65,7 @@ private:
     HorizontalWrapMode horizontal_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vertical_ = VerticalWrapMode::Truncate;
     bool bestFit_ = false;
+    bool shrink_ = false;
     int minSize_ = 10;
     int maxSize_ = 40;
     float lineSpacing_ = 1.0f;

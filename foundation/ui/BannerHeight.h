@@ -4,7 +4,8 @@
 
 namespace Vantor::UI {
 
-// The bottom banner's height in canvas units: pixels x reference width / screen width.
+// The bottom banner's height in canvas units: its pixels over the scale the canvas scaler gives the
+// screen now (so it follows a resize and every match mode).
 struct BannerHeight {
     static float InCanvasUnits(const engine::CanvasScaler* canvasScaler);
 };

@@ -14,11 +14,16 @@ engine::GameObject* OverlayRoot::Create(const char* name, int sortingOrder) {
     root->GetRectTransform()->Stretch();
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    AddScaler(root);
     engine::Object::DontDestroyOnLoad(root);
     return root;
+}
+
+engine::CanvasScaler* OverlayRoot::AddScaler(engine::GameObject* canvasRoot) {
+    auto* scaler = canvasRoot->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    return scaler;
 }
 
 engine::Canvas* OverlayRoot::CanvasOf(engine::GameObject* root) { return root->GetComponent<engine::Canvas>(); }

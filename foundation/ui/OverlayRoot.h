@@ -1,10 +1,11 @@
 #pragma once
 // The root of a full-screen overlay that lives above every scene: its own canvas, sorted above the
-// scene canvases, scaled like them (1080x1920, match 0.5), kept across scene loads.
+// scene canvases, scaled like them (AddScaler), kept across scene loads.
 #include "engine/core/Color.h"
 
 namespace engine {
 class Canvas;
+class CanvasScaler;
 class GameObject;
 class Image;
 class Transform;
@@ -22,6 +23,9 @@ public:
     // A new inactive root with its canvas; activate it once its components are set up.
     static engine::GameObject* Create(const char* name, int sortingOrder);
     static engine::Canvas* CanvasOf(engine::GameObject* root);
+    // The scaler of every screen canvas of the game: the 1080x1920 reference expanded, so the whole
+    // reference shows in any window and the canvas grows along the window's longer side.
+    static engine::CanvasScaler* AddScaler(engine::GameObject* canvasRoot);
     // A full-screen image under `parent` that catches every touch.
     static engine::Image* Cover(engine::Transform* parent, const char* name, engine::Color color);
 };

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "foundation/ui/IPopupScreen.h"
 #include "foundation/ui/ScreenTweener.h"
 #include "foundation/ui/UIShape.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::UI {
 
@@ -34,7 +34,7 @@ engine::GameObject* PopupWindowRoot::CanvasRoot(engine::Transform* parent, const
     if (parent)
         canvas->SetOverrideSorting(true);
     else
-        root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+        OverlayRoot::AddScaler(root);
     canvas->SetSortingOrder(sortingOrder);
     return root;
 }

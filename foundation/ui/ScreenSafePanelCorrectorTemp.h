@@ -8,7 +8,7 @@
 
 namespace Vantor::UI {
 
-// Keeps a panel inside the screen's safe area on the flagged sides.
+// Keeps a panel inside the screen's safe area on the flagged sides, also after a resize.
 class ScreenSafePanelCorrectorTemp : public engine::Behaviour {
 public:
     engine::Ref<engine::CanvasScaler> canvasScaler;
@@ -23,6 +23,12 @@ public:
 
 protected:
     void Awake() override { UpdateSafeArea(); }
+    // A resize or a new safe area is followed in the same frame.
+    void LateUpdate() override;
+
+private:
+    engine::Vector2 _appliedScreen;
+    engine::Rect _appliedSafeArea;
 };
 
 }  // namespace Vantor::UI

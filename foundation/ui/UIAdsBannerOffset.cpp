@@ -4,6 +4,8 @@
 #include "foundation/ui/BannerHeight.h"
 #include "services/AdsManager.h"
 
+#include <cmath>
+
 namespace Vantor::UI {
 
 void UIAdsBannerOffset::Awake() {
@@ -15,6 +17,10 @@ void UIAdsBannerOffset::Awake() {
 void UIAdsBannerOffset::OnEnable() { OnBannerShow(AdsManager::IsShowBanner()); }
 
 void UIAdsBannerOffset::OnDestroy() { AdsManager::onBannerShow.Remove(this, &UIAdsBannerOffset::OnBannerShow); }
+
+void UIAdsBannerOffset::LateUpdate() {
+    if (_bannerShow && std::fabs(BannerHeight::InCanvasUnits(_canvasScaler.Get()) - _lift) > 0.01f) CalculateSize(true);
+}
 
 void UIAdsBannerOffset::OnBannerShow(bool show) {
     if (show == _bannerShow) return;

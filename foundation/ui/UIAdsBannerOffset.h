@@ -20,6 +20,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    // A resize changes the banner's height in canvas units: the lift follows.
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::RectTransform> _rectTransform;

@@ -4,6 +4,8 @@
 #include "foundation/ui/BannerHeight.h"
 #include "services/AdsManager.h"
 
+#include <cmath>
+
 namespace Vantor::UI {
 
 void UIAdsBannerView::Awake() {
@@ -32,8 +34,26 @@ void UIAdsBannerView::OnBannerShow(bool show) {
     }
 }
 
-void UIAdsBannerView::CalculateSize(bool show) {
+void UIAdsBannerView::LateUpdate() {
+    if (!_bannerShow) return;
     const float h = BannerHeight::InCanvasUnits(_canvasScaler.Get());
+    if (std::fabs(h - _height) <= 0.01f) return;
+    // Take back the room given for the old height, then give the new one.
+    const float given = _height;
+    if (engine::LayoutElement* layout = _layoutElement.Get()) {
+        const float base = _addSize ? given : 0.0f;
+        layout->SetMinHeight(layout->MinHeight() - base + h);
+        layout->SetPreferredHeight(layout->PreferredHeight() - base + h);
+    } else if (engine::RectTransform* rect = _rectTransform.Get()) {
+        rect->SetSizeDelta({rect->SizeDelta().x, _addSize ? rect->SizeDelta().y - given + h : h});
+    }
+    _height = h;
+}
+
+void UIAdsBannerView::CalculateSize(bool show) {
+    // A hide takes back the height that the show gave.
+    const float h = show ? BannerHeight::InCanvasUnits(_canvasScaler.Get()) : _height;
+    if (show) _height = h;
     if (engine::LayoutElement* layout = _layoutElement.Get()) {
         const float base = show && !_addSize ? 0.0f : 1.0f;
         const float delta = show ? h : -h;

@@ -26,6 +26,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    // A resize changes the banner's height in canvas units: the room follows.
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::RectTransform> _rectTransform;
@@ -34,6 +36,7 @@ private:
     engine::Ref<engine::CanvasScaler> _canvasScaler;
     engine::Ref<engine::Canvas> _canvas;
     bool _bannerShow = false;
+    float _height = 0;  // the banner height the room was last given
 };
 
 }  // namespace Vantor::UI

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Vantor::UI {
 
 engine::Text* UITextLabel::Add(engine::GameObject* go, const std::string& text, int size, engine::Color color,
@@ -13,6 +15,8 @@ engine::Text* UITextLabel::Add(engine::GameObject* go, const std::string& text, 
     label->SetColor(color);
     label->SetFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Regular);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetShrinkToFit(true);
+    label->SetResizeTextMinSize(std::max(MinFitSize, size / 2));
     label->SetRaycastTarget(false);
     return label;
 }

@@ -128,7 +128,7 @@ void LetterConnectionController::Update() {
     if (pointer.held) {
         engine::Transform* raycaster = _raycasterTransform.Get();
         if (!raycaster) return;
-        engine::Vector3 world = engine::RectTransformUtility::ScreenToWorld(EventCamera(), pointer.position);
+        engine::Vector3 world = PointerWorld(pointer.position);
         world.z = raycaster->Position().z;
         raycaster->SetPosition(world);
         engine::UILineRenderer* line = _lineRenderer.Get();
@@ -163,11 +163,13 @@ engine::Vector2 LetterConnectionController::LinePoint(engine::Vector3 world) con
     return {local.x, local.y};
 }
 
-engine::Camera* LetterConnectionController::EventCamera() const {
-    if (_gameCamera) return _gameCamera.Get();
+engine::Vector3 LetterConnectionController::PointerWorld(engine::Vector2 screen) const {
+    // The line is drawn by its canvas, so the finger maps through that canvas (an overlay canvas
+    // draws in screen pixels whatever the game camera shows); the camera serves a line on no canvas.
     const engine::UILineRenderer* line = _lineRenderer.Get();
-    const engine::Canvas* canvas = line ? line->GetComponentInParent<engine::Canvas>() : nullptr;
-    return canvas ? canvas->EventCamera() : nullptr;
+    if (const engine::Canvas* canvas = line ? line->GetComponentInParent<engine::Canvas>() : nullptr)
+        return canvas->ScreenToWorld(screen);
+    return engine::RectTransformUtility::ScreenToWorld(_gameCamera.Get(), screen);
 }
 
 }  // namespace Vantor::Words

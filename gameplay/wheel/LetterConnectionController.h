@@ -61,7 +61,8 @@ private:
     void PlayTick(int count) const;
     // A world position in the line's local space.
     engine::Vector2 LinePoint(engine::Vector3 world) const;
-    engine::Camera* EventCamera() const;
+    // A screen point in world space, where the line is drawn.
+    engine::Vector3 PointerWorld(engine::Vector2 screen) const;
 
     engine::Ref<engine::Transform> _raycasterTransform;
     engine::Ref<engine::UILineRenderer> _lineRenderer;

@@ -1,12 +1,12 @@
 #include "meta/daily/UIDaily7ScreenPrefab.h"
 
 #include "engine/core/Prefabs.h"
-#include "engine/ui/CanvasScaler.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/UITimerText.h"
 #include "meta/UIDaily7Screen.h"
 #include "meta/luckywheel/LuckyWheelDrawing.h"
 #include "shell/ShellUI.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Screens::DailyRewards {
 
@@ -77,7 +77,7 @@ engine::GameObject* UIDaily7ScreenPrefab::Build(engine::Transform* parent) {
     ShellUI::PopupFrame frame = ShellUI::BuildPopupFrame(parent, "UIDaily7Screen",
                                                          LocalizationManager::GetLocalization(UIDaily7Screen::TitleKey),
                                                          {1020, 1180}, SortingOrder);
-    if (!parent) frame.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    if (!parent) UI::OverlayRoot::AddScaler(frame.root);
     engine::Transform* panel = frame.panel->GetTransform();
 
     std::vector<engine::Ref<UIDaily7Item>> cells;

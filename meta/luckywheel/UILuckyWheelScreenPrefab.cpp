@@ -5,7 +5,6 @@
 #include "engine/core/Prefabs.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/MultiButton.h"
@@ -16,6 +15,7 @@
 #include "meta/luckywheel/UILuckyWheelGoldItem.h"
 #include "meta/luckywheel/UILuckyWheelRuntimeItemPrefab.h"
 #include "shell/ShellUI.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Screens::LuckyWheel {
 
@@ -232,7 +232,7 @@ engine::GameObject* UILuckyWheelScreenPrefab::Build(engine::Transform* parent) {
     ShellUI::PopupFrame frame = ShellUI::BuildPopupFrame(parent, "UILuckyWheelScreen",
                                                          LocalizationManager::GetLocalization(UILuckyWheelScreen::TitleKey),
                                                          {1040, 1640}, SortingOrder);
-    if (!parent) frame.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    if (!parent) UI::OverlayRoot::AddScaler(frame.root);
     engine::Transform* panel = frame.panel->GetTransform();
 
     engine::Text* spinsText = nullptr;

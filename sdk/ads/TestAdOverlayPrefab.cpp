@@ -53,7 +53,7 @@ TestAdOverlay* TestAdOverlayPrefab::Build(const std::string& kindName, const std
     root->AddComponent<engine::Canvas>()->SetSortingOrder(SortingOrder);
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     engine::Object::DontDestroyOnLoad(root);
     engine::Transform* parent = root->GetTransform();

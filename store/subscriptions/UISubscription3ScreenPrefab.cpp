@@ -4,12 +4,12 @@
 
 #include "engine/core/Prefabs.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "shell/ShellUI.h"
 #include "store/ShopIcons.h"
 #include "store/subscriptions/UISubscription3Screen.h"
+#include "foundation/ui/OverlayRoot.h"
 
 namespace Vantor::Screens::Subscriptions {
 
@@ -191,7 +191,7 @@ void UISubscription3ScreenPrefab::Register() { engine::Prefabs::Register(Path, &
 
 engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent) {
     ShellUI::PopupFrame frame = ShellUI::BuildPopupFrame(parent, "UISubscription3Screen", "", PanelSize, SortingOrder);
-    if (!parent) frame.root->AddComponent<engine::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+    if (!parent) UI::OverlayRoot::AddScaler(frame.root);
     if (auto* title = frame.panel->Find("Title")) ShellUI::Localize(title->GetGameObject()->GetComponent<engine::Text>(), TitleKey);
     engine::Transform* panel = frame.panel->GetTransform();
 

@@ -88,3 +88,37 @@ TEST_F(BannerLayoutTest, TheSafePanelFollowsTheSafeArea) {
     EXPECT_EQ(panel->GetRectTransform()->OffsetMin(), engine::Vector2(20, 40));
     EXPECT_EQ(panel->GetRectTransform()->OffsetMax(), engine::Vector2(0, -80));
 }
+
+TEST_F(BannerLayoutTest, AResizeWhileTheBannerShowsMovesTheLiftTheRoomAndTheSafeMarginsWithTheScale) {
+    canvas->GetComponent<engine::CanvasScaler>()->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    auto* panel = engine::GameObject::CreateUI("Panel", canvas->GetTransform());
+    panel->GetRectTransform()->SetAnchoredPosition({0, 40});
+    panel->AddComponent<UIAdsBannerOffset>();
+    auto* strip = engine::GameObject::CreateUI("Strip", canvas->GetTransform());
+    strip->SetActive(false);
+    auto* layout = strip->AddComponent<engine::LayoutElement>();
+    layout->SetPreferredHeight(20);
+    strip->AddComponent<UIAdsBannerView>()->Setup(true, layout);
+    strip->SetActive(true);
+    auto* safePanel = engine::GameObject::CreateUI("Safe", canvas->GetTransform());
+    safePanel->GetRectTransform()->Stretch();
+    safePanel->AddComponent<ScreenSafePanelCorrectorTemp>();
+    AdsManager::onBannerShow.Invoke(true);
+    world.Step();
+    EXPECT_FLOAT_EQ(panel->GetRectTransform()->AnchoredPosition().y, 40 + H());
+    EXPECT_FLOAT_EQ(layout->PreferredHeight(), 20 + H());
+
+    // A landscape window: the expanded canvas is 1920 units high over 540 pixels.
+    engine::Screen::SetSize(960, 540);
+    engine::Screen::SetSafeArea(engine::Rect(0, 27, 960, 486));
+    world.Step();
+    const float h = 103.0f * 1920 / 540;
+    EXPECT_NEAR(panel->GetRectTransform()->AnchoredPosition().y, 40 + h, 0.01f);
+    EXPECT_NEAR(layout->PreferredHeight(), 20 + h, 0.01f);
+    EXPECT_NEAR(safePanel->GetRectTransform()->OffsetMin().y, 27.0f * 1920 / 540, 0.01f);
+    EXPECT_NEAR(safePanel->GetRectTransform()->OffsetMax().y, -27.0f * 1920 / 540, 0.01f);
+
+    AdsManager::onBannerShow.Invoke(false);
+    EXPECT_NEAR(panel->GetRectTransform()->AnchoredPosition().y, 40, 0.01f);
+    EXPECT_NEAR(layout->PreferredHeight(), 20, 0.01f);
+}

@@ -5,6 +5,8 @@
 
 #include "WheelWorld.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;
@@ -172,4 +174,62 @@ TEST(ConnectionLineAppTest, AnApplicationPauseEndsTheDrag) {
     engine::Engine::SendApplicationPause(true);
     EXPECT_EQ(log.events, (Events{"start", "+C", "end"}));
     EXPECT_FALSE(world.line->HaveSelectedLetters());
+}
+
+// The hub hands the line the game camera, whatever draws the canvas: the line's loose end must sit
+// under the finger and its fixed points on the chosen letters, in every canvas mode and window size.
+TEST(ConnectionLineMappingTest, TheLooseEndSitsUnderThePointerInEveryCanvasModeAndWindowSize) {
+    struct Case {
+        engine::RenderMode mode;
+        int width, height;
+        float orthographicSize;
+    };
+    const Case cases[] = {
+        {engine::RenderMode::ScreenSpaceOverlay, 1080, 1920, 5},
+        {engine::RenderMode::ScreenSpaceOverlay, 540, 960, 5},
+        {engine::RenderMode::ScreenSpaceOverlay, 720, 480, 5},
+        {engine::RenderMode::ScreenSpaceCamera, 1080, 1920, 5},
+        {engine::RenderMode::ScreenSpaceCamera, 450, 1100, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        WheelWorld world;
+        engine::Screen::SetSize(c.width, c.height);
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(c.orthographicSize);
+        cameraObject->GetTransform()->SetPosition({3, -2, -10});
+        auto* canvas = world.canvas->GetComponent<engine::Canvas>();
+        canvas->SetRenderMode(c.mode);
+        canvas->SetWorldCamera(camera);
+        world.Step();
+        world.MakeWheel(U"CAT", 206, camera);
+
+        auto onScreen = [&](engine::Vector2 local) {
+            const engine::Vector3 w = world.line->LineRenderer()->GetTransform()->TransformPoint({local.x, local.y, 0});
+            return canvas->WorldToScreen(w);
+        };
+        auto letterAt = [&](char32_t letter) {
+            return engine::RectTransformUtility::ScreenCenter(world.Item(letter)->GetRectTransform());
+        };
+        const engine::Vector2 c0 = letterAt(U'C'), a0 = letterAt(U'A');
+        world.PointerDown(c0);
+        world.PointerMove(a0);
+        const engine::Vector2 centre{c.width * 0.5f, c.height * 0.5f};
+        for (const engine::Vector2 pointer : {centre, centre + engine::Vector2{c.width * 0.3f, -c.height * 0.3f},
+                                              engine::Vector2{5, 5}, engine::Vector2{c.width - 5.f, c.height - 5.f}}) {
+            world.PointerMove(pointer);
+            const auto& points = world.line->LineRenderer()->Points();
+            ASSERT_EQ(points.size(), 3u);
+            const float tolerance = 0.5f;
+            EXPECT_NEAR(onScreen(points[0]).x, c0.x, tolerance);
+            EXPECT_NEAR(onScreen(points[0]).y, c0.y, tolerance);
+            EXPECT_NEAR(onScreen(points[1]).x, a0.x, tolerance);
+            EXPECT_NEAR(onScreen(points[1]).y, a0.y, tolerance);
+            EXPECT_NEAR(onScreen(points[2]).x, pointer.x, tolerance);
+            EXPECT_NEAR(onScreen(points[2]).y, pointer.y, tolerance);
+        }
+        world.PointerUp(centre);
+    }
 }

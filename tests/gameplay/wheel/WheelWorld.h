@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -41,15 +42,17 @@ public:
         ClearPlayedSounds();  // the manager's music
     }
 
-    // The wheel of these letters, laid out and moved to its places.
-    Words::UISelectableLettersContainer* MakeWheel(const std::u32string& letters, int radius = 206) {
+    // The wheel of these letters, laid out and moved to its places; the line gets `lineCamera` as
+    // the hub hands it the game camera.
+    Words::UISelectableLettersContainer* MakeWheel(const std::u32string& letters, int radius = 206,
+                                                   engine::Camera* lineCamera = nullptr) {
         wheel = Words::UISelectableLettersContainerPrefab::Build(canvas);
         wheel->SetRadius(radius);
         line = Words::UISelectableLettersContainerPrefab::Connection(wheel);
         wheel->Initialize(LevelWithLetters(letters));
         wheel->AnimateTable(nullptr);
         Advance(wheel->TimeShuffle());
-        line->Initialize(LevelWithLetters(letters), nullptr);
+        line->Initialize(LevelWithLetters(letters), lineCamera);
         for (Words::UISelectableLetterItem* item : wheel->LettersItems())
             item->onPointerEnterEvent.Add(line, &Words::LetterConnectionController::OnLetterPointerEnter);
         Step();
