@@ -41,7 +41,7 @@ namespace {
 using Analytics::AnalyticsController;
 using Analytics::EAnalyticsFlags;
 
-constexpr auto kLevelStartMask = static_cast<EAnalyticsFlags>(22);
+constexpr auto kLevelStartMask = Analytics::GameEventProviders;
 
 }  // namespace
 

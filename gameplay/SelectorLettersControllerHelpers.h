@@ -13,7 +13,7 @@ namespace Vantor::Words::HubHelpers {
 using Analytics::AnalyticsController;
 using Analytics::EAnalyticsFlags;
 
-inline constexpr auto kWordsMask = static_cast<EAnalyticsFlags>(4);
+inline constexpr auto kWordsMask = EAnalyticsFlags::AppMetrica;
 
 inline void Play(ESound sound) {
     if (auto* sounds = SoundManager::Instance()) sounds->PlaySound(sound);

@@ -25,7 +25,6 @@ using Analytics::EAnalyticsFlags;
 
 namespace {
 
-constexpr auto MaskFacebookAppMetrica = static_cast<EAnalyticsFlags>(6);
 constexpr auto MaskAppMetrica = EAnalyticsFlags::AppMetrica;
 
 const std::vector<DailyTaskItemPtr> NoDailyTasks;
@@ -415,12 +414,12 @@ void AchievementsController::OnTaskComplete(ITaskItem* task) {
         GameEventsManager::LogActionHandler(EGameAction::DailyTask_Complete);
         CheckCompletedAllDaily();
         AnalyticsController::TrackDailyTaskComplete(task->Achievement()->AchievementId(), task->CurrentCount(),
-                                                    task->RewardUID(), MaskFacebookAppMetrica);
+                                                    task->RewardUID(), Analytics::SocialEventProviders);
         SaveDailyTasks();
     } else if (task->IsAchievementTask()) {
         GameEventsManager::LogActionHandler(EGameAction::Achievement_Complete);
         AnalyticsController::TrackAchievementComplete(task->Achievement()->AchievementId(), task->CurrentCount(),
-                                                      task->RewardUID(), ChainStep(*task), MaskFacebookAppMetrica);
+                                                      task->RewardUID(), ChainStep(*task), Analytics::SocialEventProviders);
         SaveAchievementsTasks();
     }
     GameLog::Log("AchievementsController -> OnTaskComplete -> AchievementId = {0}", KindName(*task));
@@ -447,7 +446,7 @@ void AchievementsController::OnTaskCollect(ITaskItem* task) {
         AnalyticsController::TrackDailyTaskClaim(*task, MaskAppMetrica);
     } else if (task->IsAchievementTask()) {
         GameEventsManager::LogActionHandler(EGameAction::Achievement_Claim);
-        AnalyticsController::TrackAchievementClaim(*task, ChainStep(*task), MaskFacebookAppMetrica);
+        AnalyticsController::TrackAchievementClaim(*task, ChainStep(*task), Analytics::SocialEventProviders);
         if (AchievementTaskModelPtr next = NextChainRow(*task->Achievement())) {
             // The reward and the claimed flag go first, so that a completion raised at once by a
             // carried count already sees the new step as claimable with its own reward.

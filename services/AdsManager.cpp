@@ -154,11 +154,11 @@ void AdsManager::ShowInterstitial(EAdsPlacement placement, ShownCallback callbac
     if (accepted) {
         GameLog::Log("AdsManager -> Show Interstitial");
         GameEventsManager::LogActionHandler(EGameAction::Ads_Interstitial_Shown);
-        Analytics::AnalyticsController::TrackInterstitialShown(static_cast<Analytics::EAnalyticsFlags>(4));
+        Analytics::AnalyticsController::TrackInterstitialShown(Analytics::EAnalyticsFlags::AppMetrica);
         StartWaitAds(MaxInterstitialPause);
     } else {
         GameLog::LogWarning("AdsManager -> ShowInterstitial: {0}", "False");
-        Analytics::AnalyticsController::TrackInterstitialShowFailed(static_cast<Analytics::EAnalyticsFlags>(4));
+        Analytics::AnalyticsController::TrackInterstitialShowFailed(Analytics::EAnalyticsFlags::AppMetrica);
     }
     if (answer->early) handler(*answer->early, sendSuccessGameEvent, callback);
 }
@@ -167,7 +167,7 @@ void AdsManager::OnShowInterstitial(EAdsShownResult result, bool sendSuccessGame
     GameLog::Log("AdsManager -> Complete Interstitial: {0}", ToString(result));
     if (result == EAdsShownResult::Shown && sendSuccessGameEvent)
         GameEventsManager::LogActionHandler(EGameAction::Ads_Interstitial_Complete);
-    Analytics::AnalyticsController::TrackInterstitialComplete(result, static_cast<Analytics::EAnalyticsFlags>(22));
+    Analytics::AnalyticsController::TrackInterstitialComplete(result, Analytics::GameEventProviders);
     if (callback) callback(result);
 }
 
@@ -184,10 +184,10 @@ void AdsManager::ShowRewardedVideo(EAdsPlacement placement, ShownCallback callba
     if (accepted) {
         if (EnableLogs) GameLog::Log("AdsManager -> Show RewardedVideo");
         GameEventsManager::LogActionHandler(EGameAction::Ads_Reward_Shown);
-        Analytics::AnalyticsController::TrackRewardedShown(static_cast<Analytics::EAnalyticsFlags>(4));
+        Analytics::AnalyticsController::TrackRewardedShown(Analytics::EAnalyticsFlags::AppMetrica);
     } else {
         if (EnableLogs) GameLog::LogWarning("AdsManager -> ShowRewardedVideo: {0}", "False");
-        Analytics::AnalyticsController::TrackRewardedShowFailed(static_cast<Analytics::EAnalyticsFlags>(4));
+        Analytics::AnalyticsController::TrackRewardedShowFailed(Analytics::EAnalyticsFlags::AppMetrica);
     }
     if (answer->early) OnShowRewarded(*answer->early, sendSuccessGameEvent, callback);
 }
@@ -195,7 +195,7 @@ void AdsManager::ShowRewardedVideo(EAdsPlacement placement, ShownCallback callba
 void AdsManager::OnShowRewarded(EAdsShownResult result, bool sendSuccessGameEvent, const ShownCallback& callback) {
     if (EnableLogs) GameLog::Log("AdsManager -> Complete RewardedVideo: {0}", ToString(result));
     if (result == EAdsShownResult::Shown) {
-        Analytics::AnalyticsController::TrackRewardedComplete(result, static_cast<Analytics::EAnalyticsFlags>(22));
+        Analytics::AnalyticsController::TrackRewardedComplete(result, Analytics::GameEventProviders);
         if (sendSuccessGameEvent) GameEventsManager::LogActionHandler(EGameAction::Ads_Reward_Complete);
     }
     if (callback) callback(result);

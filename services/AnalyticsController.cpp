@@ -124,7 +124,7 @@ void AnalyticsController::Initialize() {
 }
 
 void AnalyticsController::OnSetRemoteParameterHandler(RemoteConfigs::ERemoteConfigKey key, const std::string& value) {
-    constexpr auto mask = static_cast<EAnalyticsFlags>(22);
+    constexpr auto mask = GameEventProviders;
     if (key == RemoteConfigs::ERemoteConfigKey::ab_test_group_name)
         TrackAbTestGroup(value, mask);
     else if (key == RemoteConfigs::ERemoteConfigKey::segment_name)

@@ -140,14 +140,11 @@ void AnalyticsManager::SetForceSendAnalyticsForDev(bool value) {
 void AnalyticsManager::SetEnableAnalytics(EAnalyticsFlags mask, bool enable) {
     EngineStatics::Register(&ResetForTests);
     GameLog::Log("SetEnableStatistic: {0} {1}", static_cast<int32_t>(mask), enable);
-    const int32_t bits = static_cast<int32_t>(mask);
-    int32_t disabled = static_cast<int32_t>(_disablesAnalytics);
-    disabled = enable ? (disabled & ~bits) : (disabled | bits);
-    _disablesAnalytics = static_cast<EAnalyticsFlags>(disabled);
+    _disablesAnalytics = enable ? (_disablesAnalytics & ~mask) : (_disablesAnalytics | mask);
 }
 
 void AnalyticsManager::ApplyDisabledAnalytics(EAnalyticsFlags& mask) {
-    mask = static_cast<EAnalyticsFlags>(static_cast<int32_t>(mask) & ~static_cast<int32_t>(_disablesAnalytics));
+    mask &= ~_disablesAnalytics;
 }
 
 void AnalyticsManager::Awake() {

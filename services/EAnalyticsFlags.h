@@ -1,5 +1,5 @@
 #pragma once
-// One bit per analytics provider.
+// One bit per analytics provider; a mask of providers combines them with | and &.
 #include <cstdint>
 #include "foundation/EnumNames.h"
 
@@ -18,5 +18,23 @@ enum class EAnalyticsFlags : int32_t {
 };
 
 VANTOR_ENUM_NAMES(EAnalyticsFlags)
+
+constexpr EAnalyticsFlags operator|(EAnalyticsFlags a, EAnalyticsFlags b) {
+    return static_cast<EAnalyticsFlags>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}
+constexpr EAnalyticsFlags operator&(EAnalyticsFlags a, EAnalyticsFlags b) {
+    return static_cast<EAnalyticsFlags>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
+}
+constexpr EAnalyticsFlags operator~(EAnalyticsFlags a) { return static_cast<EAnalyticsFlags>(~static_cast<int32_t>(a)); }
+constexpr EAnalyticsFlags& operator|=(EAnalyticsFlags& a, EAnalyticsFlags b) { return a = a | b; }
+constexpr EAnalyticsFlags& operator&=(EAnalyticsFlags& a, EAnalyticsFlags b) { return a = a & b; }
+// True when the mask holds any provider of `flags`.
+constexpr bool HasAny(EAnalyticsFlags mask, EAnalyticsFlags flags) { return (mask & flags) != EAnalyticsFlags::NONE; }
+
+// The providers of most game events: level progress, ads, purchases, campaigns.
+inline constexpr EAnalyticsFlags GameEventProviders =
+    EAnalyticsFlags::Facebook | EAnalyticsFlags::AppMetrica | EAnalyticsFlags::Firebase;
+// The providers of social and achievement events.
+inline constexpr EAnalyticsFlags SocialEventProviders = EAnalyticsFlags::Facebook | EAnalyticsFlags::AppMetrica;
 
 }  // namespace Vantor::Analytics

@@ -105,7 +105,7 @@ void FirebaseDynamicLinksController::OnReceiveDynamicLink(const sdk::links::Dyna
         return;
     }
     Analytics::AnalyticsController::TrackOpenByDynamicLink(RecordedUri(link.absoluteUri),
-                                                           static_cast<Analytics::EAnalyticsFlags>(4));
+                                                           Analytics::EAnalyticsFlags::AppMetrica);
     if (link.HasQuery()) OnReceiveDynamicLink(link.query);
 }
 

@@ -129,7 +129,7 @@ void UILeaderboardRewardScreen::OpenChest(const RewardModelPtr& rewardItem, bool
     }
     RewardsController::AddReward(rewardItem, false, ERewardsReason::GAME_LEADERBOARD_REWARD, 1);
     Analytics::AnalyticsController::TrackChestOpening(UI::EScreenId::Leaderboard, rewardItem->UID(),
-                                                      static_cast<Analytics::EAnalyticsFlags>(4));
+                                                      Analytics::EAnalyticsFlags::AppMetrica);
     PlayFabController::SetRewardClaimed(version);
 }
 

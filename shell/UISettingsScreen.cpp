@@ -34,7 +34,7 @@ namespace Vantor::Screens {
 namespace {
 constexpr auto kAppMetrica = Analytics::EAnalyticsFlags::AppMetrica;
 // The social network's own analytics and the second analytics service.
-constexpr auto kSocialMask = static_cast<Analytics::EAnalyticsFlags>(6);
+constexpr auto kSocialMask = Analytics::SocialEventProviders;
 
 // One address and nothing that could add fields of its own to the mail link.
 bool IsPlainAddress(const std::string& address) {

@@ -118,7 +118,7 @@ public:
     }
 
     virtual void OnBuyItem() {
-        Analytics::AnalyticsController::TrackSaleNoAdsPurchase(_openedAction, static_cast<Analytics::EAnalyticsFlags>(22));
+        Analytics::AnalyticsController::TrackSaleNoAdsPurchase(_openedAction, Analytics::GameEventProviders);
     }
 
     virtual void OnPurchaseSuccess(const IShopItem& item, UI::EScreenId) {

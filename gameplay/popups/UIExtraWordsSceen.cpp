@@ -123,7 +123,7 @@ void UIExtraWordsSceen::OnChestClaimed(const std::string& uid, int count) {
     PlayerPrefsManager::IncInt(EPlayerPrefsKey::extra_words_chests, 1, true, false);
     PlayerPrefsManager::DeleteKey(EPlayerPrefsKey::extra_words_reward_id, {}, true, false);
     ApplicationController::ExtraWordsManager().ClearExtraWordsProgress(true);
-    Analytics::AnalyticsController::TrackCompleteExtraWords(count, static_cast<Analytics::EAnalyticsFlags>(22));
+    Analytics::AnalyticsController::TrackCompleteExtraWords(count, Analytics::GameEventProviders);
     GameEventsManager::LogActionHandler(EGameAction::WordFillExtra, count);
 }
 

@@ -376,9 +376,7 @@ void GameplayUIManager::LevelEndHandler(const LevelItemPtr& levelItem, bool win)
             if (self) self->GenerateFinishScreen(levelItem, isComplete);
         },
         FinishScreenDelay, GetGameObject());
-    AnalyticsController::TrackLevelComplete(levelItem, levelTime,
-                                            EAnalyticsFlags(int(EAnalyticsFlags::Facebook) | int(EAnalyticsFlags::AppMetrica) |
-                                                            int(EAnalyticsFlags::Firebase)));
+    AnalyticsController::TrackLevelComplete(levelItem, levelTime, Analytics::GameEventProviders);
 }
 
 void GameplayUIManager::GenerateFinishScreen(const LevelItemPtr& level, bool isComplete) {

@@ -16,7 +16,7 @@
 namespace Vantor::Analytics {
 
 namespace {
-constexpr auto CampaignMask = static_cast<EAnalyticsFlags>(22);
+constexpr auto CampaignMask = GameEventProviders;
 }  // namespace
 
 const std::vector<int>& AppsFlyerAnalyticsManagerCore::Days() {

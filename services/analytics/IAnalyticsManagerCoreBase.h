@@ -6,9 +6,7 @@ namespace Vantor::Analytics {
 
 class IAnalyticsManagerCoreBase : public virtual IAnalyticsManagerCore {
 public:
-    bool ManagerInFlags(EAnalyticsFlags mask) const override {
-        return (static_cast<int32_t>(mask) & static_cast<int32_t>(Flag())) != 0;
-    }
+    bool ManagerInFlags(EAnalyticsFlags mask) const override { return HasAny(mask, Flag()); }
 };
 
 }  // namespace Vantor::Analytics

@@ -85,7 +85,7 @@ void UILeaderboardFriendsPage::AddFacebookLoginReward(bool force) {
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::fb_login_once, true);
     const int coins = RemoteConfigs::RemoteConfigValues::coins_for_fb_login();
     ApplicationController::PlayerDataManager().ChangeCoinsCount(coins, true, true, ERewardsReason::APP_FB_LOGIN);
-    Analytics::AnalyticsController::TrackFbFirstLoginSuccess(coins, static_cast<Analytics::EAnalyticsFlags>(6));
+    Analytics::AnalyticsController::TrackFbFirstLoginSuccess(coins, Analytics::SocialEventProviders);
 }
 
 }  // namespace Vantor::Screens::Leaderboard

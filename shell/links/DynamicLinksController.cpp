@@ -160,7 +160,7 @@ void DynamicLinksController::OnReceiveContactUs(const std::optional<std::string>
 }
 
 void DynamicLinksController::OnSetCampaign(const std::optional<std::string>& value) {
-    if (value) Analytics::AnalyticsController::TrackCampaign(Lower(*value), static_cast<Analytics::EAnalyticsFlags>(22));
+    if (value) Analytics::AnalyticsController::TrackCampaign(Lower(*value), Analytics::GameEventProviders);
 }
 
 void DynamicLinksController::OnSetLocationsBalance(const std::optional<std::string>& value) {

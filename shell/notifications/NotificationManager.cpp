@@ -156,7 +156,7 @@ void NotificationManager::DismissAllNotifications() {
 void NotificationManager::OnApplicationPause(bool paused) {
     if (paused || !CanNotifications) return;
     if (!_notificationsAllowed && Platform() && _platform->AreNotificationsPermitted()) {
-        Analytics::AnalyticsController::TrackNotificationRequestResult(true, static_cast<Analytics::EAnalyticsFlags>(4));
+        Analytics::AnalyticsController::TrackNotificationRequestResult(true, Analytics::EAnalyticsFlags::AppMetrica);
         _notificationsAllowed = true;
     }
     CancelAllNotifications();

@@ -168,10 +168,10 @@ TEST(DelegateAndEnumExtensions, NullSafeCallsAndFlagOperations) {
     DelegateExtensions::SafeInvoke(empty);
 
     using Vantor::Analytics::EAnalyticsFlags;
-    const auto mask = static_cast<EAnalyticsFlags>(22);
+    const auto mask = Vantor::Analytics::GameEventProviders;
     EXPECT_TRUE(EnumExtensions::Has(mask, EAnalyticsFlags::AppMetrica));
     EXPECT_TRUE(EnumExtensions::Missing(mask, EAnalyticsFlags::AppsFlyer));
-    EXPECT_EQ(EnumExtensions::Remove(mask, EAnalyticsFlags::Facebook), static_cast<EAnalyticsFlags>(20));
+    EXPECT_EQ(EnumExtensions::Remove(mask, EAnalyticsFlags::Facebook), EAnalyticsFlags::AppMetrica | EAnalyticsFlags::Firebase);
     auto value = EAnalyticsFlags::NONE;
     EnumExtensions::Inject(EAnalyticsFlags::Firebase, value);
     EXPECT_EQ(value, EAnalyticsFlags::Firebase);

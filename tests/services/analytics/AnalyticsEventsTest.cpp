@@ -60,21 +60,21 @@ TEST_F(AnalyticsEventsTest, WordEventsCarryTheWordOnlyWhenThereIsOne) {
 
 TEST_F(AnalyticsEventsTest, AdvertisingResultsCountEveryResultOverTheLifetime) {
     for (const int expected : {1, 2}) {
-        AnalyticsController::TrackInterstitialComplete(EAdsShownResult::Skipped, static_cast<EAnalyticsFlags>(22));
+        AnalyticsController::TrackInterstitialComplete(EAdsShownResult::Skipped, GameEventProviders);
         EXPECT_EQ(Text(EAnalyticsEvent::InterstitialComplete, "ads_inter_number"), std::to_string(expected));
     }
     EXPECT_EQ(Names(EAnalyticsEvent::InterstitialComplete),
               (std::vector<std::string>{"result", "session_number", "session_number_day", "ads_inter_number"}));
     EXPECT_EQ(Text(EAnalyticsEvent::InterstitialComplete, "result"), "Skipped");
-    AnalyticsController::TrackRewardedComplete(EAdsShownResult::Shown, static_cast<EAnalyticsFlags>(22));
+    AnalyticsController::TrackRewardedComplete(EAdsShownResult::Shown, GameEventProviders);
     EXPECT_EQ(Text(EAnalyticsEvent::RewardedComplete, "ads_rewarded_number"), "1");
     EXPECT_EQ(PlayerPrefsManager::GetInt(EPlayerPrefsKey::ads_inter_number), 2);
-    EXPECT_EQ(Last(EAnalyticsEvent::RewardedComplete).mask, static_cast<EAnalyticsFlags>(22));
+    EXPECT_EQ(Last(EAnalyticsEvent::RewardedComplete).mask, GameEventProviders);
 }
 
 TEST_F(AnalyticsEventsTest, TaskAndOfferEventsCarryTheirParameters) {
     AnalyticsController::TrackAchievementComplete(EAchievementTaskItem::finish_n_levels, 25, "chest_3", 2,
-                                                  static_cast<EAnalyticsFlags>(6));
+                                                  SocialEventProviders);
     EXPECT_EQ(Names(EAnalyticsEvent::AchievementComplete),
               (std::vector<std::string>{"item_id", "step", "count", "reward_id", "session_number"}));
     const AnyValue* count = Rec::Param(Last(EAnalyticsEvent::AchievementComplete), "count");
@@ -92,7 +92,7 @@ TEST_F(AnalyticsEventsTest, TaskAndOfferEventsCarryTheirParameters) {
 
     AnalyticsController::TrackSaleNoAdsOpened(std::nullopt, EAnalyticsFlags::AppMetrica);
     EXPECT_TRUE(Names(EAnalyticsEvent::SaleNoAdsOpened).empty());
-    AnalyticsController::TrackSaleNoAdsPurchase(EGameAction::Level_End, static_cast<EAnalyticsFlags>(22));
+    AnalyticsController::TrackSaleNoAdsPurchase(EGameAction::Level_End, GameEventProviders);
     EXPECT_EQ(Text(EAnalyticsEvent::SaleNoAdsPurchase, "action_type"), "Level_End");
     AnalyticsController::TrackNotificationRequestResult(true, EAnalyticsFlags::AppMetrica);
     EXPECT_EQ(std::get<std::string>(*Rec::Param(Last(EAnalyticsEvent::NotificationRequestResult), "result")), "True");

@@ -69,16 +69,18 @@ protected:
 TEST_F(AnalyticsManagerTest, EachMaskReachesItsProvidersInListOrder) {
     CreateManager();
     struct Case {
-        int mask;
+        EAnalyticsFlags mask;
         std::vector<std::string> reached;
     };
     const AnyValueMap info{{"level", std::string("1_1")}};
-    for (const Case& c : {Case{-1, {"AM:LevelStart+1", "FB:LevelStart+1", "FI:LevelStart+1", "AF:LevelStart+1"}},
-                          Case{22, {"AM:LevelStart+1", "FB:LevelStart+1", "FI:LevelStart+1"}},
-                          Case{6, {"AM:LevelStart+1", "FB:LevelStart+1"}}, Case{4, {"AM:LevelStart+1"}}, Case{0, {}}}) {
+    for (const Case& c :
+         {Case{EAnalyticsFlags::ALL, {"AM:LevelStart+1", "FB:LevelStart+1", "FI:LevelStart+1", "AF:LevelStart+1"}},
+          Case{GameEventProviders, {"AM:LevelStart+1", "FB:LevelStart+1", "FI:LevelStart+1"}},
+          Case{SocialEventProviders, {"AM:LevelStart+1", "FB:LevelStart+1"}},
+          Case{EAnalyticsFlags::AppMetrica, {"AM:LevelStart+1"}}, Case{EAnalyticsFlags::NONE, {}}}) {
         log.clear();
-        AnalyticsManager::TrackEvent(EAnalyticsEvent::LevelStart, info, static_cast<EAnalyticsFlags>(c.mask));
-        EXPECT_EQ(log, c.reached) << c.mask;
+        AnalyticsManager::TrackEvent(EAnalyticsEvent::LevelStart, info, c.mask);
+        EXPECT_EQ(log, c.reached) << static_cast<int32_t>(c.mask);
     }
     log.clear();
     AnalyticsManager::TrackEvent(EAnalyticsEvent::ClearAppData, EAnalyticsFlags::Facebook);

@@ -74,7 +74,7 @@ TEST_F(ProviderCoresTest, ConversionDataSelectsTheCampaignInLowerCase) {
     const auto* call = world.analytics.Last(EAnalyticsEvent::Campaign);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(*call, "item_id")), "spring_fb");
-    EXPECT_EQ(call->mask, static_cast<EAnalyticsFlags>(22));
+    EXPECT_EQ(call->mask, GameEventProviders);
     EXPECT_EQ(PlayerPrefsManager::GetString(EPlayerPrefsKey::ads_campaign), "spring_fb");
     // Bad data is logged and selects nothing.
     world.attribution->listener->didReceiveConversionData("{oops");

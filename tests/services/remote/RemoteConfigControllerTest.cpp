@@ -155,7 +155,7 @@ TEST_F(RemoteConfigControllerTest, AppliedValuesAreAnnouncedAndTheSegmentsTracke
     const auto* segment = world.analytics.Last(Analytics::EAnalyticsEvent::Segment);
     ASSERT_NE(segment, nullptr);
     EXPECT_EQ(ToText(*Testing::AnalyticsRecorder::Param(*segment, "item_id")), "whales");
-    EXPECT_EQ(segment->mask, static_cast<Analytics::EAnalyticsFlags>(22));
+    EXPECT_EQ(segment->mask, Analytics::GameEventProviders);
     EXPECT_NE(world.analytics.Last(Analytics::EAnalyticsEvent::AbTestGroup), nullptr);
 }
 
