@@ -143,8 +143,54 @@ void Engine::Frame(double unscaledDelta)
         SendApplicationQuit();
 }
 
+namespace {
+// The clock of a headless run: real and wall time move with the frames, not with the machine.
+class SteppedClock : public ClockSource {
+public:
+    explicit SteppedClock(const ClockSource& from)
+        : utcStartMs_(from.UtcNowUnixMilliseconds())
+        , monotonicStart_(from.MonotonicSeconds())
+        , offsetMinutes_(from.UtcOffsetMinutes(utcStartMs_))
+    {
+    }
+    std::int64_t UtcNowUnixMilliseconds() const override
+    {
+        return utcStartMs_ + static_cast<std::int64_t>(elapsed_ * 1000.0);
+    }
+    int UtcOffsetMinutes(std::int64_t) const override { return offsetMinutes_; }
+    double MonotonicSeconds() const override { return monotonicStart_ + elapsed_; }
+    void Advance(double seconds) { elapsed_ += seconds; }
+
+private:
+    std::int64_t utcStartMs_;
+    double monotonicStart_;
+    int offsetMinutes_;
+    double elapsed_ = 0.0;
+};
+
+// Headless: frames of a fixed step, computed as fast as they can be, until `seconds` of game
+// time have passed, so that a headless run shows the same thing however busy the machine is.
+void RunStepped(double seconds)
+{
+    auto clock = std::make_shared<SteppedClock>(Clock::Source());
+    Clock::SetSource(clock);
+    constexpr double step = 1.0 / 60.0;
+    double elapsed = 0.0;
+    while (E().running && !E().quitSent && (seconds <= 0.0 || elapsed + step / 2 < seconds)) {
+        clock->Advance(step);
+        elapsed += step;
+        Engine::Frame(step);
+    }
+    Clock::SetSource(nullptr);
+}
+} // namespace
+
 void Engine::Run(double maxSeconds)
 {
+    if (Application::IsHeadless()) {
+        RunStepped(maxSeconds);
+        return;
+    }
     double last = Clock::MonotonicSeconds();
     const double start = last;
     while (E().running && !E().quitSent) {

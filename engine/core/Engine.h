@@ -52,7 +52,8 @@ public:
     // Runs one frame that lasted `unscaledDelta` seconds of real time.
     static void Frame(double unscaledDelta);
     // Desktop loop: frames by the real clock at the target frame rate until Application::Quit
-    // (or `maxSeconds` of real time, when above 0).
+    // (or `maxSeconds` of real time, when above 0). Headless, frames of 1/60 s run as fast as they
+    // compute until `maxSeconds` of game time have passed, with the clock moving in step.
     static void Run(double maxSeconds = 0.0);
 
     // Systems of one phase run in ascending `order`, then in registration order.
