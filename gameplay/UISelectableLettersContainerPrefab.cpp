@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/wheel/LetterConnectionControllerPrefab.h"
 #include "gameplay/wheel/UISelectableLetterItemPrefab.h"
 #include "gameplay/wheel/WheelLook.h"
@@ -16,13 +17,13 @@ UISelectableLettersContainer* UISelectableLettersContainerPrefab::Build(engine::
     ring->GetRectTransform()->SetSizeDelta({WheelLook::kWheelDiameter + 24, WheelLook::kWheelDiameter + 24});
     auto* ringImage = ring->AddComponent<engine::Image>();
     ringImage->SetShape(engine::Image::Shape::Circle);
-    ringImage->SetColor(WheelLook::Hex(0xFFFFFF, 0.35f));
+    ringImage->SetColor(engine::Color::White().WithAlpha(0.35f));
     ringImage->SetRaycastTarget(false);
     auto* back = engine::GameObject::CreateUI("Back", root->GetTransform());
     back->GetRectTransform()->SetSizeDelta({WheelLook::kWheelDiameter, WheelLook::kWheelDiameter});
     auto* backImage = back->AddComponent<engine::Image>();
     backImage->SetShape(engine::Image::Shape::Circle);
-    backImage->SetColor(WheelLook::Hex(0xFFFFFF, 0.8f));
+    backImage->SetColor(engine::Color::White().WithAlpha(0.8f));
     backImage->SetRaycastTarget(false);
 
     LetterConnectionControllerPrefab::Build(root->GetTransform());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefabs.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "services/UILeaderboardRewardScreen.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/LeaderboardWindowFrame.h"
@@ -18,14 +19,15 @@ engine::GameObject* UILeaderboardRewardScreenPrefab::Build(engine::Transform* pa
     const auto frame = LeaderboardWindowFrame::Build(parent, "UILeaderboardRewardScreen", SortingOrder, card,
                                                      LocalizationManager::GetLocalization(UILeaderboardRewardScreen::TitleKey));
     engine::Transform* panel = frame.panel->GetTransform();
-    engine::Text* result = W::AddText(panel, "Result", "", 46, W::Ink, true, {880, 150}, {0, card.y * 0.5f - 280});
+    engine::Text* result =
+        W::AddText(panel, "Result", "", 46, UI::Palette::Ink, true, {880, 150}, {0, card.y * 0.5f - 280});
     result->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     UILeaderboardPage* page =
         UILeaderboardPagePrefab::Build(panel, UILeaderboardPage::ELeaderboardType::GLOBAL_PREVIOUS, {940, 1040}, {0, -40});
     page->_count = 50;
     engine::Button* claim = W::AddButton(panel, "ClaimButton", LocalizationManager::GetLocalization("Button_Claim"),
-                                         W::Orange, {520, 160}, {0, -card.y * 0.5f + 130});
-    engine::Button* ok = W::AddButton(panel, "OkButton", LocalizationManager::GetLocalization("Ok"), W::Green,
+                                         UI::Palette::Orange, {520, 160}, {0, -card.y * 0.5f + 130});
+    engine::Button* ok = W::AddButton(panel, "OkButton", LocalizationManager::GetLocalization("Ok"), UI::Palette::Green,
                                       {520, 160}, {0, -card.y * 0.5f + 130});
     auto* popup = frame.root->AddComponent<UILeaderboardRewardScreen>();
     popup->_leaderboardScrollView = page;

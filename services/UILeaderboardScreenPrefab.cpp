@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefabs.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "services/UILeaderboardScreen.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/LeaderboardWindowFrame.h"
@@ -20,8 +21,10 @@ UILeaderboardTab* AddTab(engine::Transform* parent, const char* name, const std:
     go->GetRectTransform()->SetSizeDelta({440, 110});
     go->GetRectTransform()->SetAnchoredPosition({x, 0});
     auto* tab = go->AddComponent<UILeaderboardTab>();
-    engine::Button* button = W::AddButton(go->GetTransform(), "Button", label, W::Darker(W::Cream, 0.8f), {440, 110}, {0, 0});
-    engine::Image* selected = W::AddShape(go->GetTransform(), "Selected", {440, 110}, W::Plum, Shape::RoundedRectangle, 55);
+    engine::Button* button = W::AddButton(go->GetTransform(), "Button", label,
+                                          UI::Palette::Darker(UI::Palette::Cream, 0.8f), {440, 110}, {0, 0});
+    engine::Image* selected =
+        W::AddShape(go->GetTransform(), "Selected", {440, 110}, UI::Palette::Plum, Shape::RoundedRectangle, 55);
     W::AddText(selected->GetTransform(), "Label", label, 46, engine::Color::White(), true, {400, 90}, {0, 0});
     selected->GetGameObject()->SetActive(false);
     tab->_button = button;

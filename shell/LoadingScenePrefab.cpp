@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ui/FadeScreenController.h"
+#include "foundation/ui/Palette.h"
 #include "services/AnalyticsManagerPrefab.h"
 #include "shell/LoadingController.h"
 #include "shell/ShellUI.h"
@@ -11,13 +12,13 @@ namespace Vantor::Screens {
 
 namespace {
 engine::Slider* ProgressBar(engine::Transform* parent, std::vector<engine::Image*>& grayImages) {
-    engine::Image* track = ShellUI::Panel(parent, "Progress", {0, -620}, {760, 64}, ShellUI::Muted, 32);
+    engine::Image* track = ShellUI::Panel(parent, "Progress", {0, -620}, {760, 64}, UI::Palette::Muted, 32);
     auto* fill = engine::GameObject::CreateUI("Fill", track->GetTransform());
     fill->GetRectTransform()->Stretch();
     auto* fillImage = fill->AddComponent<engine::Image>();
     fillImage->SetShape(engine::Image::Shape::RoundedRectangle);
     fillImage->SetCornerRadius(32);
-    fillImage->SetColor(ShellUI::Primary);
+    fillImage->SetColor(UI::Palette::Primary);
     grayImages.push_back(fillImage);
     auto* slider = track->GetGameObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill->GetRectTransform());
@@ -30,18 +31,18 @@ void LoadingScenePrefab::Build() {
     ShellUI::SceneCamera();
     engine::Transform* canvas = ShellUI::SceneCanvas("Canvas");
     std::vector<engine::Image*> grayImages;
-    grayImages.push_back(ShellUI::Panel(canvas, "Background", {0, 0}, {1400, 2400}, ShellUI::Background, 0));
+    grayImages.push_back(ShellUI::Panel(canvas, "Background", {0, 0}, {1400, 2400}, UI::Palette::Background, 0));
     for (int i = 0; i < 3; ++i) {
         engine::Image* dot = ShellUI::Panel(canvas, "Letter", {-220.0f + 220.0f * i, 120}, {180, 180},
-                                            i == 1 ? ShellUI::Accent : ShellUI::Primary, 0);
+                                            i == 1 ? UI::Palette::Accent : UI::Palette::Primary, 0);
         dot->SetShape(engine::Image::Shape::Circle);
         grayImages.push_back(dot);
         ShellUI::Label(dot->GetTransform(), "Label", i == 0 ? "P" : i == 1 ? "E" : "L", {0, 0}, {180, 180}, 100,
                        engine::Color::White(), true);
     }
-    ShellUI::Label(canvas, "Title", "Pellow", {0, 420}, {1000, 220}, 170, ShellUI::Primary, true);
+    ShellUI::Label(canvas, "Title", "Pellow", {0, 420}, {1000, 220}, 170, UI::Palette::Primary, true);
     engine::Slider* slider = ProgressBar(canvas, grayImages);
-    engine::Text* text = ShellUI::Label(canvas, "ProgressText", "0%", {0, -720}, {400, 90}, 56, ShellUI::Ink, true);
+    engine::Text* text = ShellUI::Label(canvas, "ProgressText", "0%", {0, -720}, {400, 90}, 56, UI::Palette::Ink, true);
 
     // Analytics first, so the start-up's events reach their providers.
     Analytics::AnalyticsManagerPrefab::Build();

@@ -8,6 +8,7 @@
 #include "foundation/ui/FadeScreenControllerPrefab.h"
 #include "foundation/ui/MessageDialogUIPrefab.h"
 #include "foundation/ui/MultiButton.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenSafePanelCorrectorTemp.h"
 #include "foundation/ui/UIAdsBannerOffset.h"
 #include "foundation/ui/UIAdsBannerView.h"
@@ -101,8 +102,8 @@ engine::Button* ShellUI::TextButton(engine::Transform* parent, const std::string
     button->SetTargetGraphic(face);
     // Dark letters on a light face, white ones on the others; they dim with the face.
     const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    engine::Text* label =
-        Label(face->GetTransform(), "Label", text, {0, 0}, size, fontSize, luma > 0.7f ? Ink : engine::Color::White(), true);
+    engine::Text* label = Label(face->GetTransform(), "Label", text, {0, 0}, size, fontSize,
+                                luma > 0.7f ? UI::Palette::Ink : engine::Color::White(), true);
     auto* labelTarget = label->GetGameObject()->AddComponent<UI::MultiButtonTarget>();
     labelTarget->SetTargetGraphic(label);
     button->AddTarget(labelTarget);
@@ -120,7 +121,7 @@ engine::Text* ShellUI::ButtonLabel(engine::Button* button) {
 }
 
 engine::Text* ShellUI::Message(engine::Transform* panel, engine::Vector2 position) {
-    engine::Text* text = Label(panel, "Message", "", position, {760, 420}, 52, Ink);
+    engine::Text* text = Label(panel, "Message", "", position, {760, 420}, 52, UI::Palette::Ink);
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     return text;
 }
@@ -143,14 +144,16 @@ ShellUI::PopupFrame ShellUI::BuildPopupFrame(engine::Transform* parent, const st
     frame.fade = fadeObject->AddComponent<engine::Image>();
     frame.fade->SetColor(engine::Color(0.12f, 0.07f, 0.04f, 0));
 
-    engine::Image* panel = Panel(frame.main->GetTransform(), "Panel", {0, 0}, panelSize, PanelColor, 56);
+    engine::Image* panel = Panel(frame.main->GetTransform(), "Panel", {0, 0}, panelSize, UI::Palette::Panel, 56);
     frame.panel = panel->GetRectTransform();
-    Panel(panel->GetTransform(), "Header", {0, panelSize.y * 0.5f - 90}, {panelSize.x - 80, 130}, Accent, 48)
+    Panel(panel->GetTransform(), "Header", {0, panelSize.y * 0.5f - 90}, {panelSize.x - 80, 130}, UI::Palette::Accent,
+          48)
         ->SetRaycastTarget(false);
-    Label(panel->GetTransform(), "Title", title, {0, panelSize.y * 0.5f - 90}, {panelSize.x - 240, 120}, 64, Ink, true);
+    Label(panel->GetTransform(), "Title", title, {0, panelSize.y * 0.5f - 90}, {panelSize.x - 240, 120}, 64,
+          UI::Palette::Ink, true);
 
     engine::Image* close = Panel(panel->GetTransform(), "Close", {panelSize.x * 0.5f - 70, panelSize.y * 0.5f - 70},
-                                 {110, 110}, Primary, 55);
+                                 {110, 110}, UI::Palette::Primary, 55);
     close->SetShape(engine::Image::Shape::Circle);
     Label(close->GetTransform(), "Label", "×", {0, 4}, {110, 110}, 80, engine::Color::White(), true);
     frame.close = close->GetGameObject()->AddComponent<engine::Button>();

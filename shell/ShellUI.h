@@ -1,5 +1,5 @@
 #pragma once
-// Builders shared by the shell's window templates: the palette, labels, pressable buttons and
+// Builders shared by the shell's window templates: labels, pressable buttons and
 // the frame of a popup (backdrop, panel, title, close button, show/hide keyframes).
 #include <string>
 #include <string_view>
@@ -10,25 +10,25 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenTweener.h"
 
 namespace Vantor::Screens {
 
 class ShellUI {
 public:
-    static constexpr engine::Color Background = engine::Color::FromBytes(255, 236, 204);
-    static constexpr engine::Color Ink = engine::Color::FromBytes(84, 52, 34);
-    static constexpr engine::Color Primary = engine::Color::FromBytes(240, 122, 58);
-    static constexpr engine::Color Secondary = engine::Color::FromBytes(72, 166, 150);
-    static constexpr engine::Color Accent = engine::Color::FromBytes(250, 196, 72);
-    static constexpr engine::Color PanelColor = engine::Color::FromBytes(255, 248, 236);
-    static constexpr engine::Color Muted = engine::Color::FromBytes(196, 178, 160);
+    static constexpr engine::Color Background = UI::Palette::Background;
+    static constexpr engine::Color Ink = UI::Palette::Ink;
+    static constexpr engine::Color Primary = UI::Palette::Primary;
+    static constexpr engine::Color Secondary = UI::Palette::Secondary;
+    static constexpr engine::Color Accent = UI::Palette::Accent;
+    static constexpr engine::Color Muted = UI::Palette::Muted;
 
     // Scene roots: the main camera over a background colour (optionally registered as the main,
     // interface and game camera), a canvas scaled from 1080x1920, and the overlays made once and
     // kept across scenes: the scene-switch curtain, the message dialog, the activity indicator and
     // the fade screen.
-    static void SceneCamera(engine::Color background = Background, bool registerKinds = false);
+    static void SceneCamera(engine::Color background = UI::Palette::Background, bool registerKinds = false);
     static engine::Transform* SceneCanvas(const char* name);
     static void EnsureOverlays();
 
@@ -36,7 +36,7 @@ public:
     // the bottom banner's height while the banner shows; a strip behind the banner, shown with it.
     static void KeepInSafeArea(engine::GameObject* stretchedPanel);
     static void LiftWithBanner(engine::GameObject* panel);
-    static void BannerBackdrop(engine::Transform* canvas, engine::Color color = Ink);
+    static void BannerBackdrop(engine::Transform* canvas, engine::Color color = UI::Palette::Ink);
 
     static engine::GameObject* Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size);
     static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,

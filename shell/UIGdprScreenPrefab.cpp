@@ -3,6 +3,7 @@
 #include "engine/core/Prefabs.h"
 #include "foundation/ELocalizationItem.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "shell/ShellUI.h"
 #include "shell/UIGdprScreen.h"
 
@@ -14,12 +15,12 @@ engine::GameObject* UIGdprScreenPrefab::Build(engine::Transform* parent) {
     ShellUI::PopupFrame frame = ShellUI::BuildPopupFrame(parent, "UIGdprScreen", "", {900, 1000}, SortingOrder);
     engine::Text* message = ShellUI::Message(frame.panel, {0, 110});
     message->SetText(LocalizationManager::GetLocalization(ELocalizationItem::GdprMessage));
-    engine::Button* privacy = ShellUI::TextButton(frame.panel, "Privacy",
-                                                  LocalizationManager::GetLocalization("Settings_Privacy"),
-                                                  {0, -200}, {560, 110}, ShellUI::Accent, 46);
-    engine::Button* accept = ShellUI::TextButton(frame.panel, "Accept",
-                                                 LocalizationManager::GetLocalization(ELocalizationItem::Ok),
-                                                 {0, -360}, {560, 140}, ShellUI::Secondary);
+    engine::Button* privacy =
+        ShellUI::TextButton(frame.panel, "Privacy", LocalizationManager::GetLocalization("Settings_Privacy"), {0, -200},
+                            {560, 110}, UI::Palette::Accent, 46);
+    engine::Button* accept =
+        ShellUI::TextButton(frame.panel, "Accept", LocalizationManager::GetLocalization(ELocalizationItem::Ok),
+                            {0, -360}, {560, 140}, UI::Palette::Secondary);
     auto* popup = ShellUI::AttachPopup<UIGdprScreen>(frame);
     popup->Setup(privacy, accept);
     frame.root->SetActive(true);

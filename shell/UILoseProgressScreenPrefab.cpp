@@ -3,6 +3,7 @@
 #include "engine/core/Prefabs.h"
 #include "foundation/ELocalizationItem.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "shell/ShellUI.h"
 #include "shell/UILoseProgressScreen.h"
 
@@ -15,9 +16,9 @@ engine::GameObject* UILoseProgressScreenPrefab::Build(engine::Transform* parent)
         parent, "UILoseProgressScreen", LocalizationManager::GetLocalization(ELocalizationItem::LanguageButtonTitle),
         {900, 900}, SortingOrder);
     engine::Text* message = ShellUI::Message(frame.panel, {0, 60});
-    engine::Button* accept = ShellUI::TextButton(frame.panel, "Accept",
-                                                 LocalizationManager::GetLocalization(ELocalizationItem::Yes),
-                                                 {0, -300}, {560, 140}, ShellUI::Secondary);
+    engine::Button* accept =
+        ShellUI::TextButton(frame.panel, "Accept", LocalizationManager::GetLocalization(ELocalizationItem::Yes),
+                            {0, -300}, {560, 140}, UI::Palette::Secondary);
     auto* popup = ShellUI::AttachPopup<UILoseProgressScreen>(frame);
     popup->Setup(message, accept);
     frame.root->SetActive(true);

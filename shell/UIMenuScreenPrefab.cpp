@@ -5,6 +5,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/ui/UILineRenderer.h"
+#include "foundation/ui/Palette.h"
 #include "shell/ShellUI.h"
 #include "shell/UIMenuProgressLabel.h"
 #include "shell/UIMenuScreen.h"
@@ -26,7 +27,7 @@ engine::CanvasGroup* LetterWheel(engine::Transform* parent) {
         const engine::Vector2 at{std::cos(a) * 240, std::sin(a) * 240};
         if (i < 4) path.push_back(at);
         engine::Image* bubble = ShellUI::Panel(disc->GetTransform(), "Letter", at, {150, 150},
-                                               i < 4 ? ShellUI::Primary : ShellUI::Accent, 0);
+                                               i < 4 ? UI::Palette::Primary : UI::Palette::Accent, 0);
         bubble->SetShape(engine::Image::Shape::Circle);
         bubble->SetRaycastTarget(false);
         ShellUI::Label(bubble->GetTransform(), "Label", letters[i], {0, 0}, {150, 150}, 84, engine::Color::White(), true);
@@ -35,7 +36,7 @@ engine::CanvasGroup* LetterWheel(engine::Transform* parent) {
     auto* lineRenderer = line->AddComponent<engine::UILineRenderer>();
     lineRenderer->SetPoints(path);
     lineRenderer->SetLineThickness(18);
-    lineRenderer->SetColor(ShellUI::Primary.WithAlpha(0.6f));
+    lineRenderer->SetColor(UI::Palette::Primary.WithAlpha(0.6f));
     lineRenderer->SetRaycastTarget(false);
     line->GetTransform()->SetAsFirstSibling();
     return group;
@@ -54,43 +55,45 @@ engine::GameObject* UIMenuScreenPrefab::Build(engine::Transform* parent) {
     UIMenuScreen::Parts parts;
     auto* header = ShellUI::Place(engine::GameObject::CreateUI("Header", at), {0, 700}, {1000, 300});
     parts.canvasGroups.push_back(header->AddComponent<engine::CanvasGroup>());
-    ShellUI::Label(header->GetTransform(), "Title", "Pellow", {0, 20}, {1000, 220}, 170, ShellUI::Primary, true);
-    ShellUI::Label(header->GetTransform(), "Subtitle", "слова · words", {0, -120}, {1000, 80}, 56, ShellUI::Ink);
+    ShellUI::Label(header->GetTransform(), "Title", "Pellow", {0, 20}, {1000, 220}, 170, UI::Palette::Primary, true);
+    ShellUI::Label(header->GetTransform(), "Subtitle", "слова · words", {0, -120}, {1000, 80}, 56, UI::Palette::Ink);
     parts.canvasGroups.push_back(LetterWheel(at));
 
     auto* footer = ShellUI::Place(engine::GameObject::CreateUI("Footer", at), {0, -560}, {1080, 700});
     parts.canvasGroups.push_back(footer->AddComponent<engine::CanvasGroup>());
     ShellUI::LiftWithBanner(footer);
     engine::Transform* bottom = footer->GetTransform();
-    engine::Text* levelText = ShellUI::Label(bottom, "Level", "", {0, 250}, {900, 90}, 60, ShellUI::Ink, true);
-    engine::Image* coins = ShellUI::Panel(bottom, "Coins", {0, 160}, {300, 80}, ShellUI::Accent, 40);
-    engine::Text* coinsText = ShellUI::Label(coins->GetTransform(), "Value", "", {20, 0}, {240, 80}, 48, ShellUI::Ink, true);
-    engine::Image* coin = ShellUI::Panel(coins->GetTransform(), "Coin", {-110, 0}, {56, 56}, ShellUI::Primary, 0);
+    engine::Text* levelText = ShellUI::Label(bottom, "Level", "", {0, 250}, {900, 90}, 60, UI::Palette::Ink, true);
+    engine::Image* coins = ShellUI::Panel(bottom, "Coins", {0, 160}, {300, 80}, UI::Palette::Accent, 40);
+    engine::Text* coinsText =
+        ShellUI::Label(coins->GetTransform(), "Value", "", {20, 0}, {240, 80}, 48, UI::Palette::Ink, true);
+    engine::Image* coin = ShellUI::Panel(coins->GetTransform(), "Coin", {-110, 0}, {56, 56}, UI::Palette::Primary, 0);
     coin->SetShape(engine::Image::Shape::Circle);
     footer->AddComponent<UIMenuProgressLabel>()->Setup(levelText, coinsText);
 
-    parts.playButton = ShellUI::TextButton(bottom, "Play", "", {0, 0}, {640, 180}, ShellUI::Primary, 84);
+    parts.playButton = ShellUI::TextButton(bottom, "Play", "", {0, 0}, {640, 180}, UI::Palette::Primary, 84);
     ShellUI::Localize(ShellUI::ButtonLabel(parts.playButton), "StartButtonTitle");
-    parts.mapButton = ShellUI::TextButton(bottom, "Map", "", {0, -200}, {480, 130}, ShellUI::Secondary, 60);
+    parts.mapButton = ShellUI::TextButton(bottom, "Map", "", {0, -200}, {480, 130}, UI::Palette::Secondary, 60);
     ShellUI::Localize(ShellUI::ButtonLabel(parts.mapButton), "Menu_Map");
 
-    engine::Image* gameEnd = ShellUI::Panel(bottom, "GameEnd", {0, 0}, {900, 200}, ShellUI::PanelColor, 40);
-    engine::Text* gameEndText = ShellUI::Label(gameEnd->GetTransform(), "Text", "", {0, 0}, {860, 180}, 44, ShellUI::Ink);
+    engine::Image* gameEnd = ShellUI::Panel(bottom, "GameEnd", {0, 0}, {900, 200}, UI::Palette::Panel, 40);
+    engine::Text* gameEndText =
+        ShellUI::Label(gameEnd->GetTransform(), "Text", "", {0, 0}, {860, 180}, 44, UI::Palette::Ink);
     gameEndText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     ShellUI::Localize(gameEndText, "EndGame_Review");
     parts.gameEndPanel = gameEnd->GetGameObject();
     gameEnd->GetGameObject()->SetActive(false);
 
-    engine::Image* cognition = ShellUI::Panel(at, "Cognition", {-330, 880}, {340, 90}, ShellUI::PanelColor, 45);
+    engine::Image* cognition = ShellUI::Panel(at, "Cognition", {-330, 880}, {340, 90}, UI::Palette::Panel, 45);
     parts.cognitionPanel = cognition->GetGameObject();
-    parts.cognitionValueText = ShellUI::Label(cognition->GetTransform(), "Value", "", {0, 0}, {320, 90}, 48,
-                                              ShellUI::Secondary, true);
+    parts.cognitionValueText =
+        ShellUI::Label(cognition->GetTransform(), "Value", "", {0, 0}, {320, 90}, 48, UI::Palette::Secondary, true);
     cognition->GetGameObject()->SetActive(false);
 
-    parts.settingsButton = ShellUI::TextButton(at, "Settings", "⚙", {410, 860}, {140, 140}, ShellUI::Secondary, 80);
-    parts.shopButton = ShellUI::TextButton(at, "Shop", "", {230, 860}, {180, 140}, ShellUI::Accent, 48);
+    parts.settingsButton = ShellUI::TextButton(at, "Settings", "⚙", {410, 860}, {140, 140}, UI::Palette::Secondary, 80);
+    parts.shopButton = ShellUI::TextButton(at, "Shop", "", {230, 860}, {180, 140}, UI::Palette::Accent, 48);
     ShellUI::Localize(ShellUI::ButtonLabel(parts.shopButton), "ShopTitle");
-    parts.facebookButton = ShellUI::TextButton(bottom, "Facebook", "", {0, -360}, {480, 110}, ShellUI::Ink, 46);
+    parts.facebookButton = ShellUI::TextButton(bottom, "Facebook", "", {0, -360}, {480, 110}, UI::Palette::Ink, 46);
     ShellUI::Localize(ShellUI::ButtonLabel(parts.facebookButton), "Settings_Login");
     parts.facebookButton->GetGameObject()->SetActive(false);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UISceneLoadingItem.h"
 #include "foundation/ui/UISceneLoadingScreen.h"
 #include "shell/ShellUI.h"
@@ -33,9 +34,9 @@ engine::GameObject* UISceneLoadingScreenPrefab::Build() {
     auto* root = engine::GameObject::CreateUI("Root", holder->GetTransform());
     root->GetRectTransform()->Stretch();
     auto* group = root->AddComponent<engine::CanvasGroup>();
-    ShellUI::Panel(root->GetTransform(), "Backdrop", {0, 0}, {1400, 2400}, ShellUI::Ink.WithAlpha(0.6f), 0);
-    UI::UISceneLoadingItem* top = Half(root->GetTransform(), "Top", 540, 1700, ShellUI::Primary);
-    UI::UISceneLoadingItem* bottom = Half(root->GetTransform(), "Bottom", -540, -1700, ShellUI::Accent);
+    ShellUI::Panel(root->GetTransform(), "Backdrop", {0, 0}, {1400, 2400}, UI::Palette::Ink.WithAlpha(0.6f), 0);
+    UI::UISceneLoadingItem* top = Half(root->GetTransform(), "Top", 540, 1700, UI::Palette::Primary);
+    UI::UISceneLoadingItem* bottom = Half(root->GetTransform(), "Bottom", -540, -1700, UI::Palette::Accent);
     ShellUI::Label(top->GetTransform(), "Title", "Pellow", {0, -470}, {1000, 160}, 120, engine::Color::White(), true);
 
     auto* curtain = holder->AddComponent<UI::UISceneLoadingScreen>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/ui/Palette.h"
 #include "shell/ShellUI.h"
 
 namespace Vantor::Store {
@@ -77,8 +78,8 @@ void ShopIcons::NoAdsSign(engine::Transform* parent, Vector2 position, float hei
                                   engine::Image::Shape::RoundedRectangle, height * 0.18f);
     ShellUI::Label(screen->GetTransform(), "Ad", "AD", {0, 0}, {width, height}, static_cast<int>(height * 0.5f),
                    Color::White(), true);
-    engine::Image* slash = Shape(screen->GetTransform(), "Slash", {0, 0}, {width * 1.25f, height * 0.15f}, ShellUI::Ink,
-                                 engine::Image::Shape::RoundedRectangle, height * 0.07f);
+    engine::Image* slash = Shape(screen->GetTransform(), "Slash", {0, 0}, {width * 1.25f, height * 0.15f},
+                                 UI::Palette::Ink, engine::Image::Shape::RoundedRectangle, height * 0.07f);
     slash->GetTransform()->SetLocalEulerAngles({0, 0, 35});
 }
 

@@ -1,5 +1,6 @@
 #include "store/SpecialOfferLayout.h"
 
+#include "foundation/ui/Palette.h"
 #include "store/ShopIcons.h"
 
 namespace Vantor::Store {
@@ -31,7 +32,7 @@ SpecialOfferLayout::Parts SpecialOfferLayout::Build(engine::Transform* parent, c
         row->SetRaycastTarget(false);
         ShopIcons::ItemIcon(row->GetTransform(), shownItem, {-(PanelSize.x - 160) * 0.5f + 100, 0}, 110);
         parts.countItems[shownItem] =
-            ShellUI::Label(row->GetTransform(), "Count", "", {60, 0}, {420, 100}, 70, ShellUI::Ink, true);
+            ShellUI::Label(row->GetTransform(), "Count", "", {60, 0}, {420, 100}, 70, UI::Palette::Ink, true);
         y -= rowHeight;
     }
 
@@ -44,7 +45,7 @@ SpecialOfferLayout::Parts SpecialOfferLayout::Build(engine::Transform* parent, c
 
     // The old price struck through, above the buy button.
     parts.oldPriceText =
-        ShellUI::Label(panel, "OldPrice", "", {0, -PanelSize.y * 0.5f + 290}, {400, 80}, 56, ShellUI::Muted, true);
+        ShellUI::Label(panel, "OldPrice", "", {0, -PanelSize.y * 0.5f + 290}, {400, 80}, 56, UI::Palette::Muted, true);
     ShopIcons::Shape(parts.oldPriceText->GetTransform(), "Strike", {0, 0}, {260, 8}, ShopIcons::BadgeRed,
                      engine::Image::Shape::Rectangle);
 

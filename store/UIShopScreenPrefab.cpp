@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScrollPaginator.h"
 #include "shell/ShellUI.h"
 #include "store/ShopButtonNoAdsUI.h"
@@ -89,7 +90,7 @@ ShopButtonUI* CoinCard(engine::Transform* page, EInAppPurchaseItem itemId, int l
     engine::Transform* face = card.image->GetTransform();
     ShopIcons::CoinPile(face, {0, 60}, level);
     auto* button = AttachButton<UIShopCoinsItem>(card, itemId);
-    engine::Text* count = ShellUI::Label(face, "Count", "", {0, -30}, {400, 76}, 54, ShellUI::Ink, true);
+    engine::Text* count = ShellUI::Label(face, "Count", "", {0, -30}, {400, 76}, 54, UI::Palette::Ink, true);
     button->_countText = count;
     AddDiscountBadge(button, face, size);
     if (ribbonKey) Ribbon(face, {-size.x * 0.5f + 140, size.y * 0.5f - 34}, ribbonKey, ribbonColor);
@@ -105,7 +106,7 @@ ShopButtonInventoryItemUI* Slot(engine::Transform* parent, EInventoryItem item, 
     auto* slot = ShellUI::Place(engine::GameObject::CreateUI(Words::ToString(item), parent), position, {120, 160});
     ShopIcons::ItemIcon(slot->GetTransform(), item, {0, 26}, 96);
     auto* ui = slot->AddComponent<ShopButtonInventoryItemUI>();
-    ui->_countText = ShellUI::Label(slot->GetTransform(), "Count", "", {0, -50}, {120, 52}, 40, ShellUI::Ink, true);
+    ui->_countText = ShellUI::Label(slot->GetTransform(), "Count", "", {0, -50}, {120, 52}, 40, UI::Palette::Ink, true);
     slot->SetActive(false);
     return ui;
 }
@@ -122,7 +123,7 @@ ShopButtonUI* PackCard(engine::Transform* page, EInAppPurchaseItem itemId, int p
     engine::Transform* face = card.image->GetTransform();
     auto* button = AttachButton<ShopButtonWithItemsUI>(card, itemId);
     button->_packIdForAnimator = packId;
-    ShellUI::Localize(ShellUI::Label(face, "Title", "", {-140, 95}, {560, 64}, 48, ShellUI::Ink, true),
+    ShellUI::Localize(ShellUI::Label(face, "Title", "", {-140, 95}, {560, 64}, 48, UI::Palette::Ink, true),
                       "IAP/" + ToString(itemId) + "_Title");
     float x = -size.x * 0.5f + 70;
     for (EInventoryItem item : PackItems) {
@@ -142,7 +143,8 @@ ShopButtonUI* NoAdsCard(engine::Transform* page, Vector2 position) {
     if (auto* face = card.priceButton->GetTransform()->Find("Face")) face->GetGameObject()->GetRectTransform()->SetSizeDelta({240, 104});
     engine::Transform* face = card.image->GetTransform();
     ShopIcons::NoAdsSign(face, {-size.x * 0.5f + 120, 0}, 110);
-    ShellUI::Localize(ShellUI::Label(face, "Title", "", {-60, 0}, {420, 90}, 56, ShellUI::Ink, true), "IAP/noads_Title");
+    ShellUI::Localize(ShellUI::Label(face, "Title", "", {-60, 0}, {420, 90}, 56, UI::Palette::Ink, true),
+                      "IAP/noads_Title");
     auto* button = AttachButton<ShopButtonNoAdsUI>(card, EInAppPurchaseItem::noads);
     // Once ads are off the card says so and cannot be bought again.
     engine::Image* block = Shape(card.image->GetGameObject()->GetTransform()->Parent(), "Bought", {0, 0}, size,
@@ -159,7 +161,7 @@ UIShopItemsContainer* AddPage(engine::Transform* content, const std::string& nam
     auto* page = engine::GameObject::CreateUI(name, content);
     auto* paginatorPage = page->AddComponent<UI::ScrollPaginatorPage>();
     ShellUI::Localize(ShellUI::Label(page->GetTransform(), "PageTitle", "", {0, ViewSize.y * 0.5f - 45}, {800, 80}, 56,
-                                     ShellUI::Primary, true),
+                                     UI::Palette::Primary, true),
                       titleKey);
     auto* container = page->AddComponent<UIShopItemsContainer>();
     container->_scrollPaginatorPage = paginatorPage;
@@ -205,8 +207,8 @@ engine::GameObject* UIShopScreenPrefab::Build(engine::Transform* parent) {
         NoAdsCard(boostersPage, {0, -505}),
     });
 
-    UI::ScrollPaginatorTogglers* togglers =
-        UI::PagedView::AddDots(panel, {0, -PanelSize.y * 0.5f + 50}, {200, 50}, {44, 24, ShellUI::Muted, ShellUI::Primary});
+    UI::ScrollPaginatorTogglers* togglers = UI::PagedView::AddDots(panel, {0, -PanelSize.y * 0.5f + 50}, {200, 50},
+                                                                   {44, 24, UI::Palette::Muted, UI::Palette::Primary});
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.5f;
     paged.Finish(settings, togglers);

@@ -1,6 +1,7 @@
 #include "store/UISpecialOfferStarterKitPrefab.h"
 
 #include "engine/core/Prefabs.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UITimerText.h"
 #include "store/ShopIcons.h"
 #include "store/SpecialOfferLayout.h"
@@ -16,7 +17,7 @@ engine::GameObject* UISpecialOfferStarterKitPrefab::Build(engine::Transform* par
                                            SortingOrder);
     // The countdown sits in a small dark pill under the title.
     engine::Transform* panel = parts.frame.panel->GetTransform();
-    engine::Image* pill = Screens::ShellUI::Panel(panel, "Timer", {-150, 355}, {320, 70}, Screens::ShellUI::Ink, 35);
+    engine::Image* pill = Screens::ShellUI::Panel(panel, "Timer", {-150, 355}, {320, 70}, UI::Palette::Ink, 35);
     pill->SetRaycastTarget(false);
     engine::Text* label =
         Screens::ShellUI::Label(pill->GetTransform(), "Time", "", {0, 0}, {300, 64}, 44, engine::Color::White(), true);

@@ -8,14 +8,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/ui/MessageDialogButtonUI.h"
 #include "foundation/ui/OverlayRoot.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UITextLabel.h"
 
 namespace Vantor::UI {
 
 namespace {
-
-constexpr engine::Color CardColor = engine::Color::FromBytes(255, 248, 236);
-constexpr engine::Color Ink = engine::Color::FromBytes(84, 52, 34);
 
 engine::Text* Label(engine::Transform* parent, const char* name, int size, engine::Color color, bool bold) {
     engine::Text* label = UITextLabel::Add(engine::GameObject::CreateUI(name, parent), "", size, color, bold);
@@ -51,7 +49,7 @@ MessageDialogButtonUI* AddCloseButton(engine::Transform* card) {
     rect->SetAnchoredPosition({-20, -20});
     auto* image = go->AddComponent<engine::Image>();
     image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(engine::Color::FromBytes(226, 92, 74));
+    image->SetColor(Palette::Danger);
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     engine::Text* cross = Label(go->GetTransform(), "Label", 60, engine::Color::White(), true);
@@ -75,10 +73,10 @@ MessageDialogUI* MessageDialogUIPrefab::Build() {
     auto* cardImage = card->AddComponent<engine::Image>();
     cardImage->SetShape(engine::Image::Shape::RoundedRectangle);
     cardImage->SetCornerRadius(60);
-    cardImage->SetColor(CardColor);
+    cardImage->SetColor(Palette::Panel);
     engine::Transform* cardTransform = card->GetTransform();
 
-    engine::Text* title = Label(cardTransform, "Title", 72, Ink, true);
+    engine::Text* title = Label(cardTransform, "Title", 72, Palette::Ink, true);
     engine::RectTransform* titleRect = title->GetRectTransform();
     titleRect->SetAnchorMin({0, 1});
     titleRect->SetAnchorMax({1, 1});
@@ -86,7 +84,7 @@ MessageDialogUI* MessageDialogUIPrefab::Build() {
     titleRect->SetSizeDelta({-220, 150});
     titleRect->SetAnchoredPosition({0, -40});
 
-    engine::Text* message = Label(cardTransform, "Message", 50, engine::Color::FromBytes(110, 90, 75), false);
+    engine::Text* message = Label(cardTransform, "Message", 50, Palette::Ink, false);
     engine::RectTransform* messageRect = message->GetRectTransform();
     messageRect->Stretch();
     messageRect->SetOffsetMin({70, 220});
@@ -107,9 +105,9 @@ MessageDialogUI* MessageDialogUIPrefab::Build() {
     engine::Transform* rowTransform = row->GetTransform();
 
     std::map<EMessageDialogButton, MessageDialogButtonUI*> buttons{
-        {EMessageDialogButton::CANCEL, AddButton(rowTransform, EMessageDialogButton::CANCEL, engine::Color::FromBytes(176, 158, 140))},
-        {EMessageDialogButton::RETRY, AddButton(rowTransform, EMessageDialogButton::RETRY, engine::Color::FromBytes(72, 166, 150))},
-        {EMessageDialogButton::OK, AddButton(rowTransform, EMessageDialogButton::OK, engine::Color::FromBytes(240, 122, 58))},
+        {EMessageDialogButton::CANCEL, AddButton(rowTransform, EMessageDialogButton::CANCEL, Palette::SoftInk)},
+        {EMessageDialogButton::RETRY, AddButton(rowTransform, EMessageDialogButton::RETRY, Palette::Secondary)},
+        {EMessageDialogButton::OK, AddButton(rowTransform, EMessageDialogButton::OK, Palette::Primary)},
         {EMessageDialogButton::CLOSE, AddCloseButton(cardTransform)},
     };
 

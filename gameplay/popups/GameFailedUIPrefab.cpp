@@ -2,12 +2,13 @@
 
 #include "engine/core/Prefabs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/GameFailedUI.h"
 #include "gameplay/popups/PopupTemplate.h"
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 void GameFailedUIPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 

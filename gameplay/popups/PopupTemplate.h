@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenTweener.h"
 #include "gameplay/popups/PopupWidgets.h"
 
@@ -41,12 +42,11 @@ public:
         engine::GameObject* panel = PopupWidgets::Panel(parts.main->GetTransform(), "Panel", panelSize);
         parts.panel = panel->GetTransform();
         auto* ribbon = PopupWidgets::Node(parts.panel, "Ribbon", {panelSize.x * 0.7f, 150}, {0, panelSize.y / 2});
-        PopupWidgets::RoundedImage(ribbon, PopupWidgets::Palette::Ribbon, 60)->SetRaycastTarget(false);
+        PopupWidgets::RoundedImage(ribbon, UI::Palette::Ribbon, 60)->SetRaycastTarget(false);
         PopupWidgets::Label(ribbon->GetTransform(), "Title", title, 72, engine::Color::White(),
                             {panelSize.x * 0.65f, 130}, {0, 4}, true);
-        parts.close =
-            PopupWidgets::RoundButton(parts.panel, "Close", "×", 120, {panelSize.x / 2 - 40, panelSize.y / 2 - 40},
-                                      PopupWidgets::Palette::Ribbon);
+        parts.close = PopupWidgets::RoundButton(parts.panel, "Close", "×", 120,
+                                                {panelSize.x / 2 - 40, panelSize.y / 2 - 40}, UI::Palette::Ribbon);
 
         auto* tweener = parts.root->template AddComponent<UI::ScreenTweener>();
         tweener->Setup(panel->GetRectTransform(), PopupWidgets::ShowPoints(), PopupWidgets::HidePoints());

@@ -83,7 +83,7 @@ engine::Button* PopupWidgets::RoundButton(engine::Transform* parent, const std::
 engine::Slider* PopupWidgets::ProgressBar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                           engine::Vector2 position, engine::Color fill) {
     auto* go = Node(parent, name, size, position);
-    RoundedImage(go, Palette::Track, size.y / 2)->SetRaycastTarget(false);
+    RoundedImage(go, UI::Palette::Track, size.y / 2)->SetRaycastTarget(false);
     auto* area = engine::GameObject::CreateUI("Fill Area", go->GetTransform());
     area->GetRectTransform()->Stretch();
     auto* fillObject = engine::GameObject::CreateUI("Fill", area->GetTransform());
@@ -99,7 +99,7 @@ engine::Slider* PopupWidgets::ProgressBar(engine::Transform* parent, const std::
 engine::Image* PopupWidgets::FillBar(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                      engine::Vector2 position, engine::Color fill) {
     auto* go = Node(parent, name, size, position);
-    RoundedImage(go, Palette::Track, size.y / 2)->SetRaycastTarget(false);
+    RoundedImage(go, UI::Palette::Track, size.y / 2)->SetRaycastTarget(false);
     auto* fillObject = engine::GameObject::CreateUI("Fill", go->GetTransform());
     fillObject->GetRectTransform()->Stretch();
     auto* image = RoundedImage(fillObject, fill, size.y / 2);
@@ -114,7 +114,7 @@ engine::Image* PopupWidgets::Backdrop(engine::Transform* parent) {
     auto* go = engine::GameObject::CreateUI("Fade", parent);
     go->GetRectTransform()->Stretch();
     auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(engine::Color(Palette::Backdrop.r, Palette::Backdrop.g, Palette::Backdrop.b, 0));
+    image->SetColor(engine::Color(UI::Palette::Backdrop.r, UI::Palette::Backdrop.g, UI::Palette::Backdrop.b, 0));
     return image;
 }
 

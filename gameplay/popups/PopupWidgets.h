@@ -11,25 +11,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenTweener.h"
 
 namespace Vantor::Words {
 
 class PopupWidgets {
 public:
-    struct Palette {
-        static constexpr engine::Color Backdrop{0.08f, 0.05f, 0.12f, 1};
-        static constexpr engine::Color Panel{1.0f, 0.97f, 0.9f, 1};
-        static constexpr engine::Color PanelEdge{0.93f, 0.72f, 0.45f, 1};
-        static constexpr engine::Color Ribbon{0.96f, 0.5f, 0.27f, 1};
-        static constexpr engine::Color Ink{0.33f, 0.22f, 0.16f, 1};
-        static constexpr engine::Color SoftInk{0.55f, 0.44f, 0.36f, 1};
-        static constexpr engine::Color Green{0.36f, 0.74f, 0.32f, 1};
-        static constexpr engine::Color Blue{0.27f, 0.58f, 0.9f, 1};
-        static constexpr engine::Color Orange{0.98f, 0.63f, 0.2f, 1};
-        static constexpr engine::Color Gold{1.0f, 0.8f, 0.22f, 1};
-        static constexpr engine::Color Track{0.88f, 0.82f, 0.74f, 1};
-    };
+    using Palette = UI::Palette;
 
     // A centred child of `size` (anchored at the middle of the parent).
     static engine::GameObject* Node(engine::Transform* parent, const std::string& name, engine::Vector2 size,
@@ -37,8 +26,8 @@ public:
     static engine::Image* RoundedImage(engine::GameObject* go, engine::Color color, float radius);
     // A rounded panel with a lighter face over a darker rim.
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vector2 size,
-                                     engine::Vector2 position = {0, 0}, engine::Color face = Palette::Panel,
-                                     engine::Color rim = Palette::PanelEdge);
+                                     engine::Vector2 position = {0, 0}, engine::Color face = UI::Palette::Panel,
+                                     engine::Color rim = UI::Palette::PanelEdge);
     static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                                engine::Color color, engine::Vector2 boxSize, engine::Vector2 position = {0, 0},
                                bool bold = false);

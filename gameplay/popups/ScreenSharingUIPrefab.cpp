@@ -2,12 +2,13 @@
 
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupTemplate.h"
 #include "gameplay/popups/ScreenSharingUI.h"
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 void ScreenSharingUIPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 

@@ -1,11 +1,12 @@
 #include "gameplay/popups/UIExtraWordsProgressControllerPrefab.h"
 
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupWidgets.h"
 #include "gameplay/popups/UIExtraWordsProgressController.h"
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 engine::GameObject* UIExtraWordsProgressControllerPrefab::Build(engine::Transform* parent) {
     auto* root = PopupWidgets::Node(parent, "UIExtraWordsProgressController", {Size, Size});

@@ -1,6 +1,7 @@
 #include "gameplay/popups/UIExtraWordsSceenPrefab.h"
 
 #include "engine/core/Prefabs.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupTemplate.h"
 #include "gameplay/popups/UIExtraWordsSceen.h"
 #include "meta/ChestController.h"
@@ -8,7 +9,7 @@
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 void UIExtraWordsSceenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 

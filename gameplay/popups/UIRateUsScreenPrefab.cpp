@@ -1,12 +1,13 @@
 #include "gameplay/popups/UIRateUsScreenPrefab.h"
 
 #include "engine/core/Prefabs.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupTemplate.h"
 #include "gameplay/popups/UIRateUsScreen.h"
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 namespace {
 UIRateUsStar* BuildStar(engine::Transform* parent, int index) {

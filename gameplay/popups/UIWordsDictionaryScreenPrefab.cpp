@@ -4,12 +4,13 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupTemplate.h"
 #include "gameplay/popups/UIWordsDictionaryScreen.h"
 
 namespace Vantor::Words {
 
-using P = PopupWidgets::Palette;
+using P = UI::Palette;
 
 void UIWordsDictionaryScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 

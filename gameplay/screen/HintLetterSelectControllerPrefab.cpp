@@ -1,6 +1,7 @@
 #include "gameplay/screen/HintLetterSelectControllerPrefab.h"
 
 #include "engine/ui/Image.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupWidgets.h"
 
 namespace Vantor::Words {
@@ -15,8 +16,8 @@ HintLetterSelectController* HintLetterSelectControllerPrefab::Build(engine::Tran
     auto* fadeCanvas = fade->AddComponent<engine::Canvas>();
     auto* fadeImage = fade->AddComponent<engine::Image>();
     fadeImage->SetColor({0.08f, 0.05f, 0.12f, 0});
-    engine::Button* back = PopupWidgets::RoundButton(fade->GetTransform(), "Back", "×", 150, {0, -760},
-                                                     PopupWidgets::Palette::Ribbon);
+    engine::Button* back =
+        PopupWidgets::RoundButton(fade->GetTransform(), "Back", "×", 150, {0, -760}, UI::Palette::Ribbon);
     fade->SetActive(false);
     auto* mode = root->AddComponent<HintLetterSelectController>();
     HintLetterSelectController::Parts parts;

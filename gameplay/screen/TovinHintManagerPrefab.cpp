@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/popups/PopupWidgets.h"
 #include "puzzle/TovinHintManager.h"
 #include "foundation/ui/UIShape.h"
@@ -13,7 +14,7 @@ namespace Vantor::Words {
 
 namespace {
 
-using Palette = PopupWidgets::Palette;
+using Palette = UI::Palette;
 
 constexpr engine::Color Sheet{0.97f, 0.97f, 1.0f, 0.95f};
 constexpr engine::Color Eye{0.2f, 0.16f, 0.3f, 1};

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILineRenderer.h"
+#include "foundation/ui/Palette.h"
 #include "gameplay/wheel/WheelLook.h"
 
 namespace Vantor::Words {
@@ -14,7 +15,7 @@ LetterConnectionController* LetterConnectionControllerPrefab::Build(engine::Tran
     lineObject->GetRectTransform()->SetSizeDelta({0, 0});
     auto* line = lineObject->AddComponent<engine::UILineRenderer>();
     line->SetLineThickness(WheelLook::kLineThickness);
-    line->SetColor(WheelLook::Hex(0xFF8A3D, 0.92f));
+    line->SetColor(UI::Palette::Selection.WithAlpha(0.92f));
     line->SetEnabled(false);
 
     auto* raycaster = engine::GameObject::CreateUI("Raycaster", root->GetTransform());

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "gameplay/wheel/WheelLook.h"
+#include "foundation/ui/Palette.h"
 
 namespace Vantor::Words {
 
@@ -17,13 +17,13 @@ engine::Image* BuildTouchMark(engine::GameObject* finger) {
     imageObject->GetRectTransform()->Stretch();
     auto* image = imageObject->AddComponent<engine::Image>();
     image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(WheelLook::Hex(0xFFFFFF, 0.85f));
+    image->SetColor(engine::Color::White().WithAlpha(0.85f));
     image->SetRaycastTarget(false);
     auto* ring = engine::GameObject::CreateUI("Ring", imageObject->GetTransform());
     ring->GetRectTransform()->SetSizeDelta({kTouchDiameter * 0.55f, kTouchDiameter * 0.55f});
     auto* core = ring->AddComponent<engine::Image>();
     core->SetShape(engine::Image::Shape::Circle);
-    core->SetColor(WheelLook::Accent());
+    core->SetColor(UI::Palette::Selection);
     core->SetRaycastTarget(false);
     finger->SetActive(false);
     return image;

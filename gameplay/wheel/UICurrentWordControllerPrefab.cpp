@@ -1,3 +1,4 @@
+#include "foundation/ui/Palette.h"
 #include "gameplay/wheel/UICurrentWordControllerPrefab.h"
 #include "foundation/ui/UITextLabel.h"
 
@@ -7,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "gameplay/wheel/WheelLook.h"
 
 namespace Vantor::Words {
 
@@ -25,12 +25,12 @@ UICurrentWordLetter* UICurrentWordControllerPrefab::BuildLetter(engine::Transfor
     auto* back = root->AddComponent<engine::Image>();
     back->SetShape(engine::Image::Shape::RoundedRectangle);
     back->SetCornerRadius(20);
-    back->SetColor(WheelLook::Cream());
+    back->SetColor(UI::Palette::Cream);
     back->SetRaycastTarget(false);
 
     auto* label = engine::GameObject::CreateUI("Letter", root->GetTransform());
     label->GetRectTransform()->Stretch();
-    engine::Text* text = UI::UITextLabel::Add(label, "", 76, WheelLook::Ink(), true);
+    engine::Text* text = UI::UITextLabel::Add(label, "", 76, UI::Palette::LetterInk, true);
 
     auto* letter = root->AddComponent<UICurrentWordLetter>();
     letter->Setup(root->GetRectTransform(), nullptr, text);
@@ -48,7 +48,7 @@ UICurrentWordController* UICurrentWordControllerPrefab::Build(engine::Transform*
     auto* back = panel->AddComponent<engine::Image>();
     back->SetShape(engine::Image::Shape::RoundedRectangle);
     back->SetCornerRadius(36);
-    back->SetColor(WheelLook::Hex(0x3D2C5E, 0.9f));
+    back->SetColor(UI::Palette::LetterInk.WithAlpha(0.9f));
     back->SetRaycastTarget(false);
     auto* layout = panel->AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetPadding({16, 16, 16, 16});

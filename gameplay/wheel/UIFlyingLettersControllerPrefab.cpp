@@ -1,3 +1,4 @@
+#include "foundation/ui/Palette.h"
 #include "gameplay/wheel/UIFlyingLettersControllerPrefab.h"
 #include "foundation/ui/UITextLabel.h"
 
@@ -15,7 +16,7 @@ FlyingLetterUICell* UIFlyingLettersControllerPrefab::BuildLetter(engine::Transfo
     body->GetRectTransform()->Stretch();
     auto* image = body->AddComponent<engine::Image>();
     image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(WheelLook::Accent());
+    image->SetColor(UI::Palette::Selection);
     image->SetRaycastTarget(false);
     auto* label = engine::GameObject::CreateUI("Letter", body->GetTransform());
     label->GetRectTransform()->Stretch();

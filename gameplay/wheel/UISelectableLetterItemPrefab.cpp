@@ -1,3 +1,4 @@
+#include "foundation/ui/Palette.h"
 #include "gameplay/wheel/UISelectableLetterItemPrefab.h"
 #include "foundation/ui/UITextLabel.h"
 
@@ -28,12 +29,12 @@ UISelectableLetterItem* UISelectableLetterItemPrefab::Build(engine::Transform* p
     auto* panel = engine::GameObject::CreateUI("AnimPanel", rect);
     panel->GetRectTransform()->Stretch();
     auto* shadow = engine::GameObject::CreateUI("Shadow", panel->GetTransform());
-    Circle(shadow, WheelLook::Hex(0x3D2C5E, 0.18f))->SetRaycastTarget(false);
+    Circle(shadow, UI::Palette::LetterInk.WithAlpha(0.18f))->SetRaycastTarget(false);
     shadow->GetRectTransform()->SetAnchoredPosition({0, -8});
     auto* body = engine::GameObject::CreateUI("Circle", panel->GetTransform());
-    Circle(body, WheelLook::Cream());
+    Circle(body, UI::Palette::Cream);
     auto* back = engine::GameObject::CreateUI("BackActive", panel->GetTransform());
-    engine::Image* backImage = Circle(back, WheelLook::Accent());
+    engine::Image* backImage = Circle(back, UI::Palette::Selection);
     backImage->SetRaycastTarget(false);
 
     auto* label = engine::GameObject::CreateUI("Letter", panel->GetTransform());
@@ -45,7 +46,7 @@ UISelectableLetterItem* UISelectableLetterItemPrefab::Build(engine::Transform* p
     item->SetRectTransforms(rect, body->GetRectTransform(), panel->GetRectTransform());
     item->SetLetterText(text);
     item->SetBackActiveImage(backImage);
-    item->SetTextColors(engine::Color::White(), WheelLook::Ink());
+    item->SetTextColors(engine::Color::White(), UI::Palette::LetterInk);
     item->SetRaycastRadius(WheelLook::kLetterDiameter / 2);
     item->SetState(false, false);
     root->SetBuilder([](engine::Transform* p) { return Build(p)->GetGameObject(); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefabs.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UITimerText.h"
 #include "meta/UIDaily7Screen.h"
 #include "meta/luckywheel/LuckyWheelDrawing.h"
@@ -17,7 +18,8 @@ using engine::Color;
 using engine::Image;
 using engine::Vector2;
 
-const UIDaily7Item::StateColors TextColors{Color::White(), Color::White(), ShellUI::Ink, Color::FromBytes(150, 128, 112)};
+const UIDaily7Item::StateColors TextColors{Color::White(), Color::White(), UI::Palette::Ink,
+                                           Color::FromBytes(150, 128, 112)};
 const UIDaily7Item::StateColors TopColors{Color::FromBytes(132, 200, 116), Color::FromBytes(255, 178, 64),
                                           Color::FromBytes(255, 228, 160), Color::FromBytes(244, 232, 216)};
 const UIDaily7Item::StateColors BottomColors{Color::FromBytes(92, 164, 88), Color::FromBytes(240, 118, 52),
@@ -51,7 +53,7 @@ UIDaily7Item* DayCell(engine::Transform* panel, int index, Vector2 position, Vec
                               Color::FromBytes(76, 176, 80), Image::Shape::Circle);
     Draw::Glyph(tick->GetTransform(), "\xE2\x9C\x93", {84, 84}, 56);
 
-    Image* ribbon = Draw::Shape(t, "Tomorrow", {0, -size.y * 0.5f + 34}, {size.x - 16, 56}, ShellUI::Secondary,
+    Image* ribbon = Draw::Shape(t, "Tomorrow", {0, -size.y * 0.5f + 34}, {size.x - 16, 56}, UI::Palette::Secondary,
                                 Image::Shape::RoundedRectangle, 28);
     ShellUI::Localize(Draw::Glyph(ribbon->GetTransform(), "", {size.x - 24, 52}, 32), "Daily7_DayTomorrow");
 
@@ -88,13 +90,16 @@ engine::GameObject* UIDaily7ScreenPrefab::Build(engine::Transform* parent) {
 
     auto* timerPanel = engine::GameObject::CreateUI("Countdown", panel);
     timerPanel->GetRectTransform()->SetAnchoredPosition({0, -360});
-    ShellUI::Localize(ShellUI::Label(timerPanel->GetTransform(), "Caption", "", {-120, 0}, {460, 80}, 44, ShellUI::Ink), NextChestKey);
-    engine::Text* time = ShellUI::Label(timerPanel->GetTransform(), "Time", "", {210, 0}, {260, 80}, 52, ShellUI::Primary, true);
+    ShellUI::Localize(
+        ShellUI::Label(timerPanel->GetTransform(), "Caption", "", {-120, 0}, {460, 80}, 44, UI::Palette::Ink),
+        NextChestKey);
+    engine::Text* time =
+        ShellUI::Label(timerPanel->GetTransform(), "Time", "", {210, 0}, {260, 80}, 52, UI::Palette::Primary, true);
     auto* timer = time->GetGameObject()->AddComponent<UI::UITimerText>();
     timer->SetTextComponent(time);
     timerPanel->SetActive(false);
 
-    engine::Text* info = ShellUI::Label(panel, "Info", "", {0, -480}, {900, 90}, 38, ShellUI::Muted);
+    engine::Text* info = ShellUI::Label(panel, "Info", "", {0, -480}, {900, 90}, 38, UI::Palette::Muted);
     ShellUI::Localize(info, "DailyRewardBottomInfo")->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
     auto* popup = ShellUI::AttachPopup<UIDaily7Screen>(frame);

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/MultiButton.h"
+#include "foundation/ui/Palette.h"
 #include "meta/UILuckyWheelScreen.h"
 #include "meta/luckywheel/LuckyWheelCoinsAnimationItem.h"
 #include "meta/luckywheel/LuckyWheelDrawing.h"
@@ -197,8 +198,9 @@ engine::Button* IconButton(engine::Transform* panel, const char* name, const std
 engine::GameObject* BuildUnavailablePanel(engine::Transform* panel) {
     Image* note = Draw::Shape(panel, "AdsUnavailable", {0, -640}, {760, 170}, Color::FromBytes(240, 226, 206),
                               Image::Shape::RoundedRectangle, 40);
-    engine::Text* text = ShellUI::Label(note->GetTransform(), "Message", LocalizationManager::GetLocalization("Message_Ads_Unavailable"),
-                                        {0, 0}, {700, 150}, 40, ShellUI::Ink);
+    engine::Text* text =
+        ShellUI::Label(note->GetTransform(), "Message", LocalizationManager::GetLocalization("Message_Ads_Unavailable"),
+                       {0, 0}, {700, 150}, 40, UI::Palette::Ink);
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     return note->GetGameObject();
 }
@@ -239,7 +241,7 @@ engine::GameObject* UILuckyWheelScreenPrefab::Build(engine::Transform* parent) {
     engine::Slider* bar = BuildEnergyBar(panel, spinsText);
     UILuckyWheelContainer* wheel = BuildWheel(panel);
     engine::Button* rotate = IconButton(panel, "RotateButton", LocalizationManager::GetLocalization("Button_Spin"),
-                                        "\xE2\x9F\xB3", ShellUI::Primary);
+                                        "\xE2\x9F\xB3", UI::Palette::Primary);
     engine::Button* ads = IconButton(panel, "AdsButton", LocalizationManager::GetLocalization("WatchAdsButtonTitle"),
                                      "\xE2\x96\xB6", Color::FromBytes(76, 186, 96));
     engine::GameObject* unavailable = BuildUnavailablePanel(panel);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/SpriteDataConfigs.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenSafePanelCorrectorTemp.h"
 #include "foundation/ui/UITextLabel.h"
 #include "meta/narratives/UINarrativeScreen.h"
@@ -18,12 +19,6 @@
 namespace Vantor::Narratives {
 
 namespace {
-
-const engine::Color kBubble = engine::Color::FromBytes(255, 249, 236);
-const engine::Color kInk = engine::Color::FromBytes(74, 46, 28);
-const engine::Color kPlate = engine::Color::FromBytes(255, 140, 50);
-const engine::Color kYes = engine::Color::FromBytes(76, 186, 96);
-const engine::Color kNo = engine::Color::FromBytes(232, 100, 84);
 
 // The dedicated items: message items of the tutorials, the question item of the no-ads offer.
 constexpr ENarrativeType kMessageItems[] = {ENarrativeType::Tutorial_Hint_First, ENarrativeType::Tutorial_Shuffle_First,
@@ -98,7 +93,7 @@ Item* BuildItem(engine::Transform* parent, const char* name, ENarrativeType type
         pictureObject->GetRectTransform()->SetSizeDelta({140, 140});
     }
 
-    engine::Image* plate = AddShape(character->GetTransform(), "NamePlate", {420, 110}, kPlate,
+    engine::Image* plate = AddShape(character->GetTransform(), "NamePlate", {420, 110}, UI::Palette::Ribbon,
                                     engine::Image::Shape::RoundedRectangle, 55);
     PlaceFromBottom(plate->GetRectTransform(), {0, 150});
     engine::Text* nameText = AddText(plate->GetTransform(), "Name", "", 56, engine::Color::White(), true);
@@ -113,18 +108,20 @@ Item* BuildItem(engine::Transform* parent, const char* name, ENarrativeType type
     auto* bubbleShape = bubbleImage->AddComponent<engine::Image>();
     bubbleShape->SetShape(engine::Image::Shape::RoundedRectangle);
     bubbleShape->SetCornerRadius(60);
-    bubbleShape->SetColor(kBubble);
+    bubbleShape->SetColor(UI::Palette::Panel);
     bubbleShape->SetRaycastTarget(false);
     // The tail points down at the speaker (left of centre; mirrored for the right side).
-    engine::Image* tail = AddShape(bubbleImage->GetTransform(), "Tail", {70, 70}, kBubble, engine::Image::Shape::Circle);
+    engine::Image* tail =
+        AddShape(bubbleImage->GetTransform(), "Tail", {70, 70}, UI::Palette::Panel, engine::Image::Shape::Circle);
     tail->GetRectTransform()->SetAnchorMin({0.3f, 0});
     tail->GetRectTransform()->SetAnchorMax({0.3f, 0});
     tail->GetRectTransform()->SetAnchoredPosition({0, -30});
-    engine::Image* dot = AddShape(bubbleImage->GetTransform(), "TailDot", {36, 36}, kBubble, engine::Image::Shape::Circle);
+    engine::Image* dot =
+        AddShape(bubbleImage->GetTransform(), "TailDot", {36, 36}, UI::Palette::Panel, engine::Image::Shape::Circle);
     dot->GetRectTransform()->SetAnchorMin({0.26f, 0});
     dot->GetRectTransform()->SetAnchorMax({0.26f, 0});
     dot->GetRectTransform()->SetAnchoredPosition({0, -90});
-    engine::Text* message = AddText(bubble->GetTransform(), "Message", "", 54, kInk, false);
+    engine::Text* message = AddText(bubble->GetTransform(), "Message", "", 54, UI::Palette::Ink, false);
     message->GetRectTransform()->Stretch();
     message->GetRectTransform()->SetOffsetMin({50, 40});
     message->GetRectTransform()->SetOffsetMax({-50, -40});
@@ -164,9 +161,9 @@ Item* BuildItem(engine::Transform* parent, const char* name, ENarrativeType type
         layout->SetChildForceExpandWidth(false);
         layout->SetChildForceExpandHeight(false);
         item->_canvasGroup = buttons->AddComponent<engine::CanvasGroup>();
-        item->_buttons.emplace_back(AddAnswerButton(buttons->GetTransform(), ENarrativeAnswer::YES, kYes,
+        item->_buttons.emplace_back(AddAnswerButton(buttons->GetTransform(), ENarrativeAnswer::YES, UI::Palette::Green,
                                                     LocalizationManager::GetLocalization(ELocalizationItem::Yes)));
-        item->_buttons.emplace_back(AddAnswerButton(buttons->GetTransform(), ENarrativeAnswer::NO, kNo,
+        item->_buttons.emplace_back(AddAnswerButton(buttons->GetTransform(), ENarrativeAnswer::NO, UI::Palette::Danger,
                                                     LocalizationManager::GetLocalization(ELocalizationItem::No)));
     }
     return item;

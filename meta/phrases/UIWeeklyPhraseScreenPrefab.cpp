@@ -22,17 +22,11 @@
 #include "foundation/ui/ScrollPaginatorTitles.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/ui/PagedView.h"
+#include "foundation/ui/Palette.h"
 
 namespace Vantor::Screens::WeeklyPhrases {
 
 namespace {
-
-const engine::Color kCard = engine::Color::FromBytes(255, 244, 226);
-const engine::Color kHeader = engine::Color::FromBytes(255, 140, 50);
-const engine::Color kInk = engine::Color::FromBytes(90, 56, 32);
-const engine::Color kTile = engine::Color::FromBytes(255, 206, 84);
-const engine::Color kTileEdge = engine::Color::FromBytes(214, 150, 40);
-const engine::Color kGreen = engine::Color::FromBytes(76, 186, 96);
 
 engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
                         engine::Image::Shape shape, float radius = 0) {
@@ -58,15 +52,17 @@ engine::GameObject* BuildLetterCell(engine::Transform* parent) {
     element->SetPreferredWidth(88);
     element->SetPreferredHeight(108);
     auto* group = go->AddComponent<engine::CanvasGroup>();
-    engine::Image* back = AddShape(go->GetTransform(), "Back", {86, 106}, kTileEdge, engine::Image::Shape::RoundedRectangle, 20);
-    AddShape(back->GetTransform(), "Face", {76, 94}, kTile, engine::Image::Shape::RoundedRectangle, 16)
-        ->GetRectTransform()->SetAnchoredPosition({0, 3});
+    engine::Image* back = AddShape(go->GetTransform(), "Back", {86, 106}, UI::Palette::Darker(UI::Palette::Gold, 0.82f),
+                                   engine::Image::Shape::RoundedRectangle, 20);
+    AddShape(back->GetTransform(), "Face", {76, 94}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 16)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, 3});
     auto* letterObject = engine::GameObject::CreateUI("Letter", go->GetTransform());
     letterObject->GetRectTransform()->SetSizeDelta({72, 86});
     auto* letter = letterObject->AddComponent<engine::Image>();
     letter->SetRaycastTarget(false);
     engine::Text* text = UI::UITextLabel::Add(engine::GameObject::CreateUI("LetterText", go->GetTransform()), "", 62,
-                                              engine::Color::FromBytes(150, 60, 30), true);
+                                              UI::Palette::Ink, true);
     text->GetRectTransform()->Stretch();
     auto* cell = go->AddComponent<UIWeeklyPhraseLetterCell>();
     cell->_canvasGroup = group;
@@ -127,8 +123,8 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     engine::RectTransform* pageRect = AddPage(content, "PhrasePage");
     engine::Transform* page = pageRect->GetTransform();
 
-    engine::Image* badge = AddShape(page, "TimerBadge", {520, 96}, engine::Color::FromBytes(120, 84, 200),
-                                    engine::Image::Shape::RoundedRectangle, 48);
+    engine::Image* badge =
+        AddShape(page, "TimerBadge", {520, 96}, UI::Palette::Plum, engine::Image::Shape::RoundedRectangle, 48);
     engine::Text* days = AddText(badge->GetTransform(), "DaysLeft", "", 50, engine::Color::White(), true, {500, 90}, {0, 0});
     engine::Text* badgeCountdown = AddText(badge->GetTransform(), "Countdown", "", 54, engine::Color::White(), true,
                                            {500, 90}, {0, 0});
@@ -163,8 +159,10 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     timer->GetRectTransform()->SetSizeDelta({880, 200});
     timer->GetRectTransform()->SetAnchoredPosition({0, -290});
     auto* timerGroup = timer->AddComponent<engine::CanvasGroup>();
-    AddText(timer->GetTransform(), "EndsIn", Text("WeeklyPhrase_EndsIn"), 46, kInk, false, {860, 70}, {0, 40});
-    engine::Text* countdown = AddText(timer->GetTransform(), "Countdown", "", 72, kHeader, true, {860, 90}, {0, -40});
+    AddText(timer->GetTransform(), "EndsIn", Text("WeeklyPhrase_EndsIn"), 46, UI::Palette::Ink, false, {860, 70},
+            {0, 40});
+    engine::Text* countdown =
+        AddText(timer->GetTransform(), "Countdown", "", 72, UI::Palette::Ribbon, true, {860, 90}, {0, -40});
     auto* countdownTimer = countdown->GetGameObject()->AddComponent<UI::UITimerText>();
     countdownTimer->SetTextComponent(countdown);
 
@@ -172,15 +170,17 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     reward->GetRectTransform()->SetSizeDelta({880, 200});
     reward->GetRectTransform()->SetAnchoredPosition({0, -290});
     auto* rewardGroup = reward->AddComponent<engine::CanvasGroup>();
-    engine::Button* claim = AddButton(reward->GetTransform(), "ClaimButton", Text("Button_Claim"), kGreen, {0, 0});
+    engine::Button* claim =
+        AddButton(reward->GetTransform(), "ClaimButton", Text("Button_Claim"), UI::Palette::Green, {0, 0});
 
-    engine::Text* finish = AddText(panelObject->GetTransform(), "FinishText", Text("WeeklyPhrase_Finish"), 42, kInk, false,
-                                   {860, 200}, {0, -470});
-    engine::Text* next = AddText(panelObject->GetTransform(), "NextText", Text("WeeklyPhrase_Next"), 42, kInk, false,
-                                 {860, 200}, {0, -470});
+    engine::Text* finish = AddText(panelObject->GetTransform(), "FinishText", Text("WeeklyPhrase_Finish"), 42,
+                                   UI::Palette::Ink, false, {860, 200}, {0, -470});
+    engine::Text* next = AddText(panelObject->GetTransform(), "NextText", Text("WeeklyPhrase_Next"), 42,
+                                 UI::Palette::Ink, false, {860, 200}, {0, -470});
     next->GetGameObject()->SetActive(false);
 
-    engine::Text* empty = AddText(page, "EmptyText", Text("WeeklyPhrase_None"), 52, kInk, false, {820, 300}, {0, 0});
+    engine::Text* empty =
+        AddText(page, "EmptyText", Text("WeeklyPhrase_None"), 52, UI::Palette::Ink, false, {820, 300}, {0, 0});
     empty->GetGameObject()->SetActive(false);
 
     auto* panel = panelObject->AddComponent<UIWeeklyPhrases>();
@@ -215,11 +215,12 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
 void BuildRulesPage(engine::Transform* content) {
     engine::Transform* page = AddPage(content, "RulesPage")->GetTransform();
     page->GetGameObject()->AddComponent<UI::ScrollPaginatorPage>();
-    AddText(page, "Title", Text("WeeklyPhrase_HowTo_Title"), 70, kHeader, true, {860, 110}, {0, 380});
-    AddShape(page, "Tile", {150, 170}, kTile, engine::Image::Shape::RoundedRectangle, 30)
-        ->GetRectTransform()->SetAnchoredPosition({0, 170});
+    AddText(page, "Title", Text("WeeklyPhrase_HowTo_Title"), 70, UI::Palette::Ribbon, true, {860, 110}, {0, 380});
+    AddShape(page, "Tile", {150, 170}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 30)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, 170});
     AddText(page, "Star", "\xE2\x98\x85", 100, engine::Color::White(), true, {150, 170}, {0, 170});
-    AddText(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, kInk, false, {820, 520}, {0, -220});
+    AddText(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, UI::Palette::Ink, false, {820, 520}, {0, -220});
 }
 
 // The header's titles, one a page, sliding in step with the pages.
@@ -262,9 +263,11 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     engine::GameObject* root = window.root;
     engine::GameObject* main = window.main;
 
-    engine::Image* card = AddShape(main->GetTransform(), "Panel", {980, 1560}, kCard, engine::Image::Shape::RoundedRectangle, 60);
+    engine::Image* card = AddShape(main->GetTransform(), "Panel", {980, 1560}, UI::Palette::Cream,
+                                   engine::Image::Shape::RoundedRectangle, 60);
     engine::RectTransform* panelRect = card->GetRectTransform();
-    engine::Image* header = AddShape(card->GetTransform(), "Header", {980, 170}, kHeader, engine::Image::Shape::RoundedRectangle, 60);
+    engine::Image* header = AddShape(card->GetTransform(), "Header", {980, 170}, UI::Palette::Ribbon,
+                                     engine::Image::Shape::RoundedRectangle, 60);
     header->GetRectTransform()->SetAnchoredPosition({0, 695});
     UI::ScrollPaginatorTitles* titles = BuildTitles(header->GetTransform());
 
@@ -274,8 +277,8 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     UIWeeklyPhrasesPage* phrasePage = BuildPhrasePage(paged.content, panel, empty);
     BuildRulesPage(paged.content);
 
-    UI::ScrollPaginatorTogglers* togglers = UI::PagedView::AddDots(
-        card->GetTransform(), {0, -720}, {300, 40}, {34, 24, engine::Color::FromBytes(230, 200, 160), kHeader});
+    UI::ScrollPaginatorTogglers* togglers = UI::PagedView::AddDots(card->GetTransform(), {0, -720}, {300, 40},
+                                                                   {34, 24, UI::Palette::Track, UI::Palette::Ribbon});
     UI::ScrollPaginator::Settings settings;
     settings.animatedTime = 0.5f;
     settings.playSound = true;

@@ -1,21 +1,10 @@
 #include "services/leaderboard/LeaderboardWidgets.h"
 
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UITextLabel.h"
 #include "foundation/ui/UIShape.h"
 
 namespace Vantor::Screens::Leaderboard {
-
-const engine::Color LeaderboardWidgets::Cream = engine::Color::FromBytes(255, 246, 228);
-const engine::Color LeaderboardWidgets::Ink = engine::Color::FromBytes(74, 52, 40);
-const engine::Color LeaderboardWidgets::Orange = engine::Color::FromBytes(255, 146, 56);
-const engine::Color LeaderboardWidgets::Plum = engine::Color::FromBytes(122, 74, 160);
-const engine::Color LeaderboardWidgets::Green = engine::Color::FromBytes(76, 186, 96);
-const engine::Color LeaderboardWidgets::RowColor = engine::Color::FromBytes(255, 255, 255);
-const engine::Color LeaderboardWidgets::MainRowColor = engine::Color::FromBytes(255, 214, 140);
-
-engine::Color LeaderboardWidgets::Darker(engine::Color color, float factor) {
-    return engine::Color(color.r * factor, color.g * factor, color.b * factor, color.a);
-}
 
 engine::Text* LeaderboardWidgets::AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
                                           engine::Color color, bool bold, engine::Vector2 size2,
@@ -41,7 +30,7 @@ engine::Button* LeaderboardWidgets::AddButton(engine::Transform* parent, const c
     auto* base = go->AddComponent<engine::Image>();
     base->SetShape(engine::Image::Shape::RoundedRectangle);
     base->SetCornerRadius(size.y * 0.5f);
-    base->SetColor(Darker(color, 0.7f));
+    base->SetColor(UI::Palette::Darker(color, 0.7f));
     engine::Image* face = AddShape(go->GetTransform(), "Face", {size.x, size.y - 10}, color,
                                    engine::Image::Shape::RoundedRectangle, size.y * 0.5f, {0, 5});
     auto* button = go->AddComponent<engine::Button>();
@@ -57,7 +46,7 @@ engine::Button* LeaderboardWidgets::AddCloseButton(engine::Transform* parent, en
     go->GetRectTransform()->SetAnchoredPosition(position);
     auto* image = go->AddComponent<engine::Image>();
     image->SetShape(engine::Image::Shape::Circle);
-    image->SetColor(Darker(Orange, 0.8f));
+    image->SetColor(UI::Palette::Darker(UI::Palette::Orange, 0.8f));
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
     AddText(go->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true, {120, 120}, {0, 0});

@@ -1,6 +1,6 @@
 #pragma once
 // The drawn pieces the leaderboard windows are made of: labels, shapes and pressable buttons in
-// the game's warm palette.
+// the game's palette.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -13,14 +13,6 @@ namespace Vantor::Screens::Leaderboard {
 
 class LeaderboardWidgets {
 public:
-    static const engine::Color Cream;
-    static const engine::Color Ink;
-    static const engine::Color Orange;
-    static const engine::Color Plum;
-    static const engine::Color Green;
-    static const engine::Color RowColor;
-    static const engine::Color MainRowColor;
-
     static engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
                                  engine::Color color, bool bold, engine::Vector2 size2, engine::Vector2 position);
     static engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
@@ -30,7 +22,6 @@ public:
                                      engine::Color color, engine::Vector2 size, engine::Vector2 position);
     // A round close button with a cross.
     static engine::Button* AddCloseButton(engine::Transform* parent, engine::Vector2 position);
-    static engine::Color Darker(engine::Color color, float factor = 0.75f);
 };
 
 }  // namespace Vantor::Screens::Leaderboard

@@ -6,6 +6,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/UITimerText.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/UILeaderboardFriendsPage.h"
@@ -29,20 +30,23 @@ UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
     badge->_maxPlace = 2;
     // Ribbon tails under a two-tone medal: gold, silver and bronze for the first three places.
     UILeaderboardTopPositionItem::PlaceImage ribbon;
-    ribbon._images = {W::AddShape(go->GetTransform(), "RibbonLeft", {30, 64}, W::Orange, Shape::Rectangle, 0, {-16, -38}),
-                      W::AddShape(go->GetTransform(), "RibbonRight", {30, 64}, W::Orange, Shape::Rectangle, 0, {16, -38})};
+    ribbon._images = {
+        W::AddShape(go->GetTransform(), "RibbonLeft", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {-16, -38}),
+        W::AddShape(go->GetTransform(), "RibbonRight", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {16, -38})};
     ribbon._colors = {engine::Color::FromBytes(226, 70, 70), engine::Color::FromBytes(70, 130, 226),
                       engine::Color::FromBytes(70, 170, 110)};
     UILeaderboardTopPositionItem::PlaceGradient medal;
-    engine::Image* outer = W::AddShape(go->GetTransform(), "Medal", {104, 104}, W::Orange, Shape::Circle, 0, {0, 6});
-    engine::Image* inner = W::AddShape(go->GetTransform(), "MedalFace", {80, 80}, W::Orange, Shape::Circle, 0, {0, 6});
+    engine::Image* outer =
+        W::AddShape(go->GetTransform(), "Medal", {104, 104}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
+    engine::Image* inner =
+        W::AddShape(go->GetTransform(), "MedalFace", {80, 80}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
     medal._images = {{outer, inner}};
     medal._colors = {{engine::Color::FromBytes(230, 164, 24), engine::Color::FromBytes(255, 212, 72)},
                      {engine::Color::FromBytes(150, 160, 176), engine::Color::FromBytes(214, 220, 230)},
                      {engine::Color::FromBytes(168, 98, 48), engine::Color::FromBytes(226, 152, 96)}};
     badge->_images = {ribbon};
     badge->_gradients = {medal};
-    badge->_text = W::AddText(go->GetTransform(), "Place", "1", 46, W::Ink, true, {100, 80}, {0, 6});
+    badge->_text = W::AddText(go->GetTransform(), "Place", "1", 46, UI::Palette::Ink, true, {100, 80}, {0, 6});
     return badge;
 }
 
@@ -51,7 +55,8 @@ UILeaderboardPositionItem* AddPlainBadge(engine::Transform* parent) {
     go->GetRectTransform()->SetSizeDelta({130, 100});
     auto* badge = go->AddComponent<UILeaderboardPositionItem>();
     badge->_gameObject = go;
-    badge->_text = W::AddText(go->GetTransform(), "Place", "4", 42, W::Darker(W::Ink, 1.2f), true, {130, 80}, {0, 0});
+    badge->_text = W::AddText(go->GetTransform(), "Place", "4", 42, UI::Palette::Darker(UI::Palette::Ink, 1.2f), true,
+                              {130, 80}, {0, 0});
     badge->_text->SetResizeTextForBestFit(true);
     badge->_text->SetResizeTextMinSize(24);
     badge->_text->SetResizeTextMaxSize(42);
@@ -65,9 +70,10 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     go->SetActive(false);
     go->GetRectTransform()->SetSizeDelta({width, CellHeight});
     auto* cell = go->AddComponent<UILeaderboardCellItem>();
-    cell->_color = W::RowColor;
-    cell->_mainColor = W::MainRowColor;
-    cell->_background = W::AddShape(go->GetTransform(), "Card", {width, CellHeight}, W::RowColor, Shape::RoundedRectangle, 44);
+    cell->_color = UI::Palette::Row;
+    cell->_mainColor = UI::Palette::OwnRow;
+    cell->_background =
+        W::AddShape(go->GetTransform(), "Card", {width, CellHeight}, UI::Palette::Row, Shape::RoundedRectangle, 44);
 
     auto* badges = engine::GameObject::CreateUI("Place", go->GetTransform());
     badges->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 85, 0});
@@ -88,13 +94,14 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     cell->_avatarImage = raw;
 
     const float nameWidth = width - 560;
-    cell->_nameText = W::AddText(go->GetTransform(), "Name", "", 44, W::Ink, false, {nameWidth, 90},
+    cell->_nameText = W::AddText(go->GetTransform(), "Name", "", 44, UI::Palette::Ink, false, {nameWidth, 90},
                                  {-width * 0.5f + 300 + nameWidth * 0.5f, 0});
     cell->_nameText->SetAlignment(engine::TextAnchor::MiddleLeft);
     cell->_nameText->SetResizeTextForBestFit(true);
     cell->_nameText->SetResizeTextMinSize(26);
     cell->_nameText->SetResizeTextMaxSize(44);
-    cell->_scoreText = W::AddText(go->GetTransform(), "Score", "0", 50, W::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
+    cell->_scoreText =
+        W::AddText(go->GetTransform(), "Score", "0", 50, UI::Palette::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
     cell->_scoreText->SetAlignment(engine::TextAnchor::MiddleRight);
     return cell;
 }
@@ -113,8 +120,10 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     strip->GetRectTransform()->SetAnchoredPosition({0, size.y * 0.5f - 50});
     strip->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
     strip->AddComponent<engine::Mask>();
-    engine::Image* pill = W::AddShape(strip->GetTransform(), "Pill", {640, 92}, W::Plum, Shape::RoundedRectangle, 46, {0, 110});
-    W::AddText(pill->GetTransform(), "Caption", Term("Leaderboard_ResetIn"), 34, W::Cream, false, {330, 80}, {-140, 0});
+    engine::Image* pill =
+        W::AddShape(strip->GetTransform(), "Pill", {640, 92}, UI::Palette::Plum, Shape::RoundedRectangle, 46, {0, 110});
+    W::AddText(pill->GetTransform(), "Caption", Term("Leaderboard_ResetIn"), 34, UI::Palette::Cream, false, {330, 80},
+               {-140, 0});
     engine::Text* time = W::AddText(pill->GetTransform(), "Time", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
     auto* timer = time->GetGameObject()->AddComponent<UI::UITimerText>();
     timer->SetTextComponent(time);
@@ -128,8 +137,9 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     frame->GetRectTransform()->SetSizeDelta(frameSize);
     frame->GetRectTransform()->SetAnchoredPosition({0, -65});
     auto* frameGroup = frame->AddComponent<engine::CanvasGroup>();
-    engine::Image* viewportImage = W::AddShape(frame->GetTransform(), "Viewport", frameSize, W::Darker(W::Cream, 0.93f),
-                                               Shape::RoundedRectangle, 40);
+    engine::Image* viewportImage =
+        W::AddShape(frame->GetTransform(), "Viewport", frameSize, UI::Palette::Darker(UI::Palette::Cream, 0.93f),
+                    Shape::RoundedRectangle, 40);
     viewportImage->SetRaycastTarget(true);
     engine::GameObject* viewport = viewportImage->GetGameObject();
     viewport->AddComponent<engine::Mask>();
@@ -156,18 +166,19 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     list->SetPaddingBottom(20);
     list->SetSpacing(CellSpacing);
 
-    engine::Text* empty = W::AddText(frame->GetTransform(), "Empty", Term("Leaderboard_Empty"), 44, W::Darker(W::Ink, 1.3f),
-                                     false, {frameSize.x - 120, 300}, {0, 0});
+    engine::Text* empty =
+        W::AddText(frame->GetTransform(), "Empty", Term("Leaderboard_Empty"), 44,
+                   UI::Palette::Darker(UI::Palette::Ink, 1.3f), false, {frameSize.x - 120, 300}, {0, 0});
     empty->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     empty->GetGameObject()->SetActive(false);
 
     auto* panelObject = engine::GameObject::CreateUI("PlayerPanel", frame->GetTransform());
     panelObject->GetRectTransform()->SetSizeDelta({cellWidth + 16, CellHeight + 16});
     UILeaderboardCellItem* panelCell = BuildCell(panelObject->GetTransform(), cellWidth);
-    panelCell->_color = W::MainRowColor;
+    panelCell->_color = UI::Palette::OwnRow;
     // An orange rim around the pinned row, hidden with it.
-    W::AddShape(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16}, W::Orange,
-                Shape::RoundedRectangle, 52)
+    W::AddShape(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16},
+                UI::Palette::Orange, Shape::RoundedRectangle, 52)
         ->GetGameObject()
         ->GetTransform()
         ->SetSiblingIndex(0);
@@ -184,10 +195,10 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
         login->GetRectTransform()->SetAnchoredPosition({0, 180});
         friendsPage->_facebookCanvasGroup = login->AddComponent<engine::CanvasGroup>();
         W::AddShape(login->GetTransform(), "Card", {frameSize.x - 40, 500}, engine::Color::White(), Shape::RoundedRectangle, 48);
-        W::AddText(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, W::Orange, true,
-                   {600, 120}, {0, 150});
-        engine::Text* ask = W::AddText(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42, W::Ink, false,
-                                       {frameSize.x - 140, 160}, {0, 10});
+        W::AddText(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, UI::Palette::Orange,
+                   true, {600, 120}, {0, 150});
+        engine::Text* ask = W::AddText(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42,
+                                       UI::Palette::Ink, false, {frameSize.x - 140, 160}, {0, 10});
         ask->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         friendsPage->_loginButton = W::AddButton(login->GetTransform(), "LoginButton", Term("Settings_Login"),
                                                  engine::Color::FromBytes(66, 103, 178), {480, 140}, {0, -160});

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "foundation/ui/Palette.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/UILeaderboardScoreViewer.h"
 #include "foundation/ui/PopupWindowRoot.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "foundation/ui/Palette.h"
 #include "shell/ShellUI.h"
 #include "store/ShopIcons.h"
 #include "store/subscriptions/UISubscription3Screen.h"
@@ -24,7 +25,7 @@ using Shape = engine::Image::Shape;
 constexpr Vector2 PanelSize{1000, 1800};
 constexpr Vector2 CardSize{300, 420};
 constexpr float CardsY = 270;
-constexpr Color ChosenEdge = ShellUI::Primary;
+constexpr Color ChosenEdge = UI::Palette::Primary;
 constexpr Color ChosenFace = Color::FromBytes(255, 242, 222);
 constexpr Color OtherEdge = Color::FromBytes(226, 212, 196);
 constexpr Color Plum = Color::FromBytes(128, 70, 170);
@@ -75,7 +76,7 @@ void Crown(engine::Transform* parent, Vector2 at) {
 engine::Transform* Wheel(engine::Transform* parent, Vector2 at, float size) {
     engine::Image* rim = Draw(parent, "Wheel", at, {size, size}, ShopIcons::GoldRim, Shape::Circle);
     engine::Transform* wheel = rim->GetTransform();
-    Draw(wheel, "Face", {0, 0}, {size * 0.84f, size * 0.84f}, ShellUI::Primary, Shape::Circle);
+    Draw(wheel, "Face", {0, 0}, {size * 0.84f, size * 0.84f}, UI::Palette::Primary, Shape::Circle);
     for (float angle : {0.0f, 45.0f, 90.0f, 135.0f})
         Draw(wheel, "Spoke", {0, 0}, {size * 0.82f, size * 0.08f}, Color::White(), Shape::Rectangle, 0, angle);
     Draw(wheel, "Hub", {0, 0}, {size * 0.26f, size * 0.26f}, ShopIcons::Gold, Shape::Circle);
@@ -111,7 +112,7 @@ Slot* BenefitRow(engine::Transform* list, Kind kind, const std::string& term,
     engine::Transform* at = row->GetTransform();
     Draw(at, "Tile", {-370, 0}, {104, 104}, ChosenFace, Shape::Circle);
     icon(at, kind, {-370, 0});
-    engine::Text* text = FitText(at, "Text", {40, 0}, {640, 90}, 40, ShellUI::Ink);
+    engine::Text* text = FitText(at, "Text", {40, 0}, {640, 90}, 40, UI::Palette::Ink);
     text->SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Transform* tick = Draw(at, "Tick", {380, 0}, {56, 56}, ShopIcons::WordGreen, Shape::Circle)->GetTransform();
     Draw(tick, "Short", {-8, -4}, {20, 8}, Color::White(), Shape::Rectangle, 0, -45);
@@ -140,12 +141,13 @@ UISubscriptionButtonInfo* Look(engine::Transform* card, bool chosen) {
     auto* info = look->AddComponent<UISubscriptionButtonInfo>();
     info->_gameObject = look;
     info->_canvasGroup = group;
-    const Color ink = ShellUI::Ink;
+    const Color ink = UI::Palette::Ink;
     info->_nameText = FitText(at, "Name", {0, 110}, {280, 70}, 46, ink);
     info->_freeText = FitText(at, "Free", {0, 122}, {270, 60}, 36, ShopIcons::WordGreen);
-    info->_laterText = ShellUI::Localize(Text(at, "Later", {0, 74}, {280, 40}, 28, ShellUI::Muted, false), LaterKey);
+    info->_laterText =
+        ShellUI::Localize(Text(at, "Later", {0, 74}, {280, 40}, 28, UI::Palette::Muted, false), LaterKey);
     info->_priceText = FitText(at, "Price", {0, 0}, {270, 80}, 40, ink);
-    info->_perWeekText = FitText(at, "PerWeek", {0, -66}, {270, 46}, 28, ShellUI::Muted, false);
+    info->_perWeekText = FitText(at, "PerWeek", {0, -66}, {270, 46}, 28, UI::Palette::Muted, false);
     // The radio mark at the bottom: filled on the chosen card.
     engine::Transform* radio =
         Draw(at, "Radio", {0, -150}, {64, 64}, chosen ? ChosenEdge : OtherEdge, Shape::Circle)->GetTransform();
@@ -177,11 +179,11 @@ UISubscriptionButton* PlanCard(engine::Transform* panel, int index, float x) {
 }
 
 engine::Button* LinkButton(engine::Transform* panel, const std::string& name, const char* key, Vector2 at) {
-    engine::Text* text = ShellUI::Localize(Text(panel, name, at, {380, 60}, 32, ShellUI::Secondary), key);
+    engine::Text* text = ShellUI::Localize(Text(panel, name, at, {380, 60}, 32, UI::Palette::Secondary), key);
     text->SetRaycastTarget(true);
     auto* button = text->GetGameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(text);
-    Draw(text->GetTransform(), "Underline", {0, -24}, {260, 4}, ShellUI::Secondary);
+    Draw(text->GetTransform(), "Underline", {0, -24}, {260, 4}, UI::Palette::Secondary);
     return button;
 }
 
@@ -201,7 +203,7 @@ engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent
     std::vector<engine::Ref<UISubscriptionButton>> plans;
     for (int i = 0; i < 3; ++i) plans.emplace_back(PlanCard(panel, i, -320.0f + 320.0f * i));
 
-    ShellUI::Localize(Text(panel, "BenefitsTitle", {0, 10}, {900, 64}, 44, ShellUI::Ink), BenefitsKey);
+    ShellUI::Localize(Text(panel, "BenefitsTitle", {0, 10}, {900, 64}, 44, UI::Palette::Ink), BenefitsKey);
     // The rows of the chosen plan's benefits, packed from the top (hidden rows leave no gap).
     auto* list = ShellUI::Place(engine::GameObject::CreateUI("Benefits", panel), {0, -266}, {860, 452});
     auto* column = list->AddComponent<engine::VerticalLayoutGroup>();
@@ -231,7 +233,7 @@ engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent
         ShellUI::Localize(Text(panel, "TestStoreNote", {0, -725}, {900, 84}, 28, ShopIcons::BadgeRed), TestStoreKey)
             ->GetGameObject();
     testNote->GetComponent<engine::Text>()->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    engine::Text* description = Text(panel, "Description", {0, -725}, {900, 84}, 24, ShellUI::Muted, false);
+    engine::Text* description = Text(panel, "Description", {0, -725}, {900, 84}, 24, UI::Palette::Muted, false);
     description->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     engine::Button* privacy = LinkButton(panel, "PrivacyPolicy", PrivacyKey, {-220, -825});
     engine::Button* terms = LinkButton(panel, "TermsConditions", TermsKey, {220, -825});

@@ -5,9 +5,9 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "foundation/ui/Palette.h"
 #include "services/UILeaderboardScreen.h"
 #include "services/backend/PlayFabAuthController.h"
-#include "services/leaderboard/LeaderboardWidgets.h"
 #include "tests/services/backend/BackendWorld.h"
 
 using namespace Vantor;
@@ -50,7 +50,7 @@ TEST(LeaderboardPictureTest, ThePlayersRowIsDrawnHighlightedAndTheTopThreeWearMe
         // A spot on the card between the avatar and the name.
         const engine::Vector2 spot = canvasOf(cell->GetGameObject()->GetRectTransform()) + engine::Vector2{-60, 25};
         const Rgb card = at(spot);
-        const engine::Color expected = cell->ItemId() == me ? LeaderboardWidgets::MainRowColor : LeaderboardWidgets::RowColor;
+        const engine::Color expected = cell->ItemId() == me ? UI::Palette::OwnRow : UI::Palette::Row;
         EXPECT_NEAR(card.r, expected.r * 255, 12) << cell->ItemId();
         EXPECT_NEAR(card.b, expected.b * 255, 12) << cell->ItemId();
     }

@@ -7,7 +7,7 @@
 #include "SubscriptionsWorld.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
-#include "shell/ShellUI.h"
+#include "foundation/ui/Palette.h"
 #include "store/ShopIcons.h"
 #include "store/subscriptions/UISubscription3Screen.h"
 
@@ -43,6 +43,6 @@ TEST(SubscriptionPictureTest, TheChosenPlanIsDrawnWithItsEdgeAndTheSubscribeButt
         return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
     };
     // The middle card's left edge, and the subscribe button's face away from its caption.
-    EXPECT_TRUE(near(at(-146, 330), Screens::ShellUI::Primary));
+    EXPECT_TRUE(near(at(-146, 330), UI::Palette::Primary));
     EXPECT_TRUE(near(at(-360, -570), Store::ShopIcons::PriceGreen));
 }
