@@ -17,6 +17,13 @@ namespace Vantor::Screens::Leaderboard {
 
 using PlayFab::PlayFabController;
 
+void UILeaderboardRewardScreen::Setup(const Parts& parts) {
+    _leaderboardScrollView = parts.leaderboardScrollView;
+    _claimRewardButton = parts.claimRewardButton;
+    _okRewardButton = parts.okRewardButton;
+    _resultText = parts.resultText;
+}
+
 namespace {
 const PlayFab::LeaderboardItemData* PreviousWeek() {
     const auto* controller = PlayFabController::HasInstance() ? PlayFabController::Instance() : nullptr;

@@ -17,12 +17,14 @@ public:
     static constexpr const char* TitleKey = "Leaderboard_RewardTitle";
     static constexpr float ButtonSeconds = 0.25f;
 
-    // Scene data.
-    engine::Ref<UILeaderboardPage> _leaderboardScrollView;
-    engine::Ref<engine::Button> _claimRewardButton;
-    engine::Ref<engine::Button> _okRewardButton;
-    // The line that tells the player's place and score, or that no prize is due.
-    engine::Ref<engine::Text> _resultText;
+    struct Parts {
+        UILeaderboardPage* leaderboardScrollView = nullptr;
+        engine::Button* claimRewardButton = nullptr;
+        engine::Button* okRewardButton = nullptr;
+        // The line that tells the player's place and score, or that no prize is due.
+        engine::Text* resultText = nullptr;
+    };
+    void Setup(const Parts& parts);
 
     // The live popup, else a new one as its own canvas root.
     static UILeaderboardRewardScreen* Instance();
@@ -34,6 +36,10 @@ public:
 
     const RewardModelPtr& CurrentRewardItem() const { return _currentRewardItem; }
     bool RewardClaim() const { return _rewardClaim; }
+    UILeaderboardPage* LeaderboardScrollView() const { return _leaderboardScrollView.Get(); }
+    engine::Button* ClaimRewardButton() const { return _claimRewardButton.Get(); }
+    engine::Button* OkRewardButton() const { return _okRewardButton.Get(); }
+    engine::Text* ResultText() const { return _resultText.Get(); }
 
 protected:
     void Start() override;
@@ -44,6 +50,10 @@ protected:
 private:
     void ShowResult();
 
+    engine::Ref<UILeaderboardPage> _leaderboardScrollView;
+    engine::Ref<engine::Button> _claimRewardButton;
+    engine::Ref<engine::Button> _okRewardButton;
+    engine::Ref<engine::Text> _resultText;
     RewardModelPtr _currentRewardItem;
     bool _rewardClaim = false;
     engine::Sequence _buttonsSequence;

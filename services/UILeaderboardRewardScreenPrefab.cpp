@@ -23,17 +23,14 @@ engine::GameObject* UILeaderboardRewardScreenPrefab::Build(engine::Transform* pa
         W::AddText(panel, "Result", "", 46, UI::Palette::Ink, true, {880, 150}, {0, card.y * 0.5f - 280});
     result->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     UILeaderboardPage* page =
-        UILeaderboardPagePrefab::Build(panel, UILeaderboardPage::ELeaderboardType::GLOBAL_PREVIOUS, {940, 1040}, {0, -40});
-    page->_count = 50;
+        UILeaderboardPagePrefab::Build(panel, UILeaderboardPage::ELeaderboardType::GLOBAL_PREVIOUS, {940, 1040}, {0, -40},
+                                       RowCount);
     engine::Button* claim = W::AddButton(panel, "ClaimButton", LocalizationManager::GetLocalization("Button_Claim"),
                                          UI::Palette::Orange, {520, 160}, {0, -card.y * 0.5f + 130});
     engine::Button* ok = W::AddButton(panel, "OkButton", LocalizationManager::GetLocalization("Ok"), UI::Palette::Green,
                                       {520, 160}, {0, -card.y * 0.5f + 130});
     auto* popup = frame.root->AddComponent<UILeaderboardRewardScreen>();
-    popup->_leaderboardScrollView = page;
-    popup->_claimRewardButton = claim;
-    popup->_okRewardButton = ok;
-    popup->_resultText = result;
+    popup->Setup({.leaderboardScrollView = page, .claimRewardButton = claim, .okRewardButton = ok, .resultText = result});
     frame.Finish(popup);
     return frame.root;
 }

@@ -10,6 +10,8 @@ class UILeaderboardRewardScreenPrefab {
 public:
     static constexpr const char* Path = "Screens/UILeaderboardRewardScreen";
     static constexpr int SortingOrder = 560;
+    // Last week's board shows this many rows.
+    static constexpr int RowCount = 50;
 
     static void Register();
     // The real popup under `parent`, or as a scene root with its own canvas when there is none.

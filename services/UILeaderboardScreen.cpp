@@ -11,6 +11,12 @@ namespace Vantor::Screens::Leaderboard {
 
 using PlayFab::PlayFabController;
 
+void UILeaderboardScreen::Setup(const Parts& parts) {
+    _globalLeaderboard = parts.globalLeaderboard;
+    _friendsLeaderboard = parts.friendsLeaderboard;
+    _pages.assign(parts.pages.begin(), parts.pages.end());
+}
+
 UILeaderboardScreen* UILeaderboardScreen::Instance() {
     if (UILeaderboardScreen* popup = PopupScreenSingleton<UILeaderboardScreen>::Instance()) return popup;
     if (engine::Engine::IsStopping()) return nullptr;

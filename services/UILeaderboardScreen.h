@@ -14,10 +14,12 @@ class UILeaderboardScreen : public UI::PopupScreenSingleton<UILeaderboardScreen>
 public:
     static constexpr const char* TitleKey = "Screen_Leaderboard";
 
-    // Scene data.
-    engine::Ref<UILeaderboardPage> _globalLeaderboard;
-    engine::Ref<UILeaderboardPage> _friendsLeaderboard;
-    std::vector<engine::Ref<UILeaderboardTab>> _pages;
+    struct Parts {
+        UILeaderboardPage* globalLeaderboard = nullptr;
+        UILeaderboardPage* friendsLeaderboard = nullptr;
+        std::vector<UILeaderboardTab*> pages;  // the tabs, in their order
+    };
+    void Setup(const Parts& parts);
 
     // The live popup, else a new one as its own canvas root.
     static UILeaderboardScreen* Instance();
@@ -26,6 +28,9 @@ public:
     virtual void InitLeaderboard();
     void SelectTab(int index);
     int SelectedTab() const { return _selectedTab; }
+    UILeaderboardPage* GlobalLeaderboard() const { return _globalLeaderboard.Get(); }
+    UILeaderboardPage* FriendsLeaderboard() const { return _friendsLeaderboard.Get(); }
+    const std::vector<engine::Ref<UILeaderboardTab>>& Pages() const { return _pages; }
 
 protected:
     void Start() override;
@@ -36,6 +41,9 @@ protected:
 private:
     void OnTabClick(UILeaderboardTab* tab);
 
+    engine::Ref<UILeaderboardPage> _globalLeaderboard;
+    engine::Ref<UILeaderboardPage> _friendsLeaderboard;
+    std::vector<engine::Ref<UILeaderboardTab>> _pages;
     int _selectedTab = -1;
 };
 

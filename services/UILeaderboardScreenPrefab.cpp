@@ -27,11 +27,11 @@ UILeaderboardTab* AddTab(engine::Transform* parent, const char* name, const std:
         W::AddShape(go->GetTransform(), "Selected", {440, 110}, UI::Palette::Plum, Shape::RoundedRectangle, 55);
     W::AddText(selected->GetTransform(), "Label", label, 46, engine::Color::White(), true, {400, 90}, {0, 0});
     selected->GetGameObject()->SetActive(false);
-    tab->_button = button;
-    tab->_buttonObject = button->GetGameObject();
-    tab->_selectedObject = selected->GetGameObject();
-    tab->_page = page;
-    tab->_pageObject = page->GetGameObject();
+    tab->Setup({.page = page,
+                .button = button,
+                .buttonObject = button->GetGameObject(),
+                .selectedObject = selected->GetGameObject(),
+                .pageObject = page->GetGameObject()});
     return tab;
 }
 
@@ -53,12 +53,14 @@ engine::GameObject* UILeaderboardScreenPrefab::Build(engine::Transform* parent) 
     strip->GetRectTransform()->SetSizeDelta({940, 110});
     strip->GetRectTransform()->SetAnchoredPosition({0, card.y * 0.5f - 260});
     auto* popup = frame.root->AddComponent<UILeaderboardScreen>();
-    popup->_globalLeaderboard = global;
-    popup->_friendsLeaderboard = friends;
-    popup->_pages = {AddTab(strip->GetTransform(), "WorldTab", LocalizationManager::GetLocalization("Screen_Leaderboard_World"),
+    UILeaderboardScreen::Parts parts;
+    parts.globalLeaderboard = global;
+    parts.friendsLeaderboard = friends;
+    parts.pages = {AddTab(strip->GetTransform(), "WorldTab", LocalizationManager::GetLocalization("Screen_Leaderboard_World"),
                             -235, global),
                      AddTab(strip->GetTransform(), "FriendsTab",
                             LocalizationManager::GetLocalization("Screen_Leaderboard_Friends"), 235, friends)};
+    popup->Setup(parts);
     frame.Finish(popup);
     return frame.root;
 }

@@ -5,6 +5,13 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardAchievementPage::Setup(const Parts& parts) {
+    UILeaderboardPage::Setup(parts);
+    _timerRectTransform = parts.timerRectTransform;
+    _timerHidePosition = parts.timerHidePosition;
+    _timerShowPosition = parts.timerShowPosition;
+}
+
 void UILeaderboardAchievementPage::SetVisible(bool value) {
     UILeaderboardPage::SetVisible(value);
     if (value)

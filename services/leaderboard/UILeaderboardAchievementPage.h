@@ -10,9 +10,12 @@ class UILeaderboardAchievementPage : public UILeaderboardPage {
 public:
     static constexpr float TimerSlideSeconds = 0.5f;
 
-    engine::Ref<engine::RectTransform> _timerRectTransform;
-    engine::Vector2 _timerHidePosition;
-    engine::Vector2 _timerShowPosition;
+    struct Parts : UILeaderboardPage::Parts {
+        engine::RectTransform* timerRectTransform = nullptr;
+        engine::Vector2 timerHidePosition;
+        engine::Vector2 timerShowPosition;
+    };
+    void Setup(const Parts& parts);
 
     void SetVisible(bool value) override;
     void SetResetTime(std::optional<engine::DateTime> resetTime) override;
@@ -25,6 +28,10 @@ protected:
 
 private:
     void MoveTimer(engine::Vector2 position, bool animated);
+
+    engine::Ref<engine::RectTransform> _timerRectTransform;
+    engine::Vector2 _timerHidePosition;
+    engine::Vector2 _timerShowPosition;
 
     engine::Tween _timerTween;
 };

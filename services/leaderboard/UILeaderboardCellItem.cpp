@@ -5,6 +5,17 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardCellItem::Setup(const Parts& parts) {
+    _avatarImage = parts.avatarImage;
+    _defaultAvatarCanvasGroup = parts.defaultAvatarCanvasGroup;
+    _nameText = parts.nameText;
+    _scoreText = parts.scoreText;
+    _positionItems.assign(parts.positionItems.begin(), parts.positionItems.end());
+    _background = parts.background;
+    _color = parts.color;
+    _mainColor = parts.mainColor;
+}
+
 bool UILeaderboardCellItem::IsMain() const {
     return _context && !_itemId.empty() && _context->MainPlayFabId == _itemId;
 }

@@ -21,15 +21,19 @@ namespace Vantor::Screens::Leaderboard {
 
 class UILeaderboardCellItem : public engine::Behaviour {
 public:
-    engine::Ref<engine::RawImage> _avatarImage;
-    engine::Ref<engine::CanvasGroup> _defaultAvatarCanvasGroup;
-    engine::Ref<engine::Text> _nameText;
-    engine::Ref<engine::Text> _scoreText;
-    std::vector<engine::Ref<UILeaderboardPositionItem>> _positionItems;
-    // The row's card and its two looks (another player, the local player).
-    engine::Ref<engine::Image> _background;
-    engine::Color _color = engine::Color::White();
-    engine::Color _mainColor = engine::Color::White();
+    struct Parts {
+        engine::RawImage* avatarImage = nullptr;
+        engine::CanvasGroup* defaultAvatarCanvasGroup = nullptr;
+        engine::Text* nameText = nullptr;
+        engine::Text* scoreText = nullptr;
+        // Tried in order: the first that takes the place shows it.
+        std::vector<UILeaderboardPositionItem*> positionItems;
+        // The row's card and its two looks (another player, the local player).
+        engine::Image* background = nullptr;
+        engine::Color color = engine::Color::White();
+        engine::Color mainColor = engine::Color::White();
+    };
+    void Setup(const Parts& parts);
 
     virtual void Initialize() {}
     virtual void SetVisible(bool visible);
@@ -42,6 +46,14 @@ public:
     const std::string& ItemId() const { return _itemId; }
     bool IsMain() const;
 
+    engine::RawImage* AvatarImage() const { return _avatarImage.Get(); }
+    engine::CanvasGroup* DefaultAvatarCanvasGroup() const { return _defaultAvatarCanvasGroup.Get(); }
+    engine::Text* NameText() const { return _nameText.Get(); }
+    engine::Text* ScoreText() const { return _scoreText.Get(); }
+    const std::vector<engine::Ref<UILeaderboardPositionItem>>& PositionItems() const { return _positionItems; }
+    engine::Image* Background() const { return _background.Get(); }
+    engine::Color MainColor() const { return _mainColor; }
+
 protected:
     void OnDestroy() override;
 
@@ -49,6 +61,14 @@ private:
     void ShowPlaceholder(bool on);
     void ReleaseAvatar(bool destroyTexture);
 
+    engine::Ref<engine::RawImage> _avatarImage;
+    engine::Ref<engine::CanvasGroup> _defaultAvatarCanvasGroup;
+    engine::Ref<engine::Text> _nameText;
+    engine::Ref<engine::Text> _scoreText;
+    std::vector<engine::Ref<UILeaderboardPositionItem>> _positionItems;
+    engine::Ref<engine::Image> _background;
+    engine::Color _color = engine::Color::White();
+    engine::Color _mainColor = engine::Color::White();
     std::shared_ptr<LeaderboardScrollContext> _context;
     std::string _itemId;
     std::string _avatarId;

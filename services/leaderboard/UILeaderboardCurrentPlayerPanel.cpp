@@ -7,6 +7,12 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardCurrentPlayerPanel::Setup(const Parts& parts) {
+    _rectTransform = parts.rectTransform;
+    _cellItem = parts.cellItem;
+    _limitFactor = parts.limitFactor;
+}
+
 void UILeaderboardCurrentPlayerPanel::Initialize(UILeaderboardScrollView* scrollView) {
     if (_scrollView) {
         _scrollView->onChangeMainCellItemRectTransform.Remove(this, &UILeaderboardCurrentPlayerPanel::OnChangeMainCellItemRectTransform);

@@ -11,9 +11,13 @@ namespace Vantor::Screens::Leaderboard {
 
 class UILeaderboardCurrentPlayerPanel : public engine::Behaviour {
 public:
-    engine::Ref<engine::RectTransform> _rectTransform;
-    engine::Ref<UILeaderboardCellItem> _cellItem;
-    float _limitFactor = 0.25f;
+    struct Parts {
+        engine::RectTransform* rectTransform = nullptr;
+        UILeaderboardCellItem* cellItem = nullptr;
+        // The panel's limits stand this many of its heights inside the viewport's half-height.
+        float limitFactor = 0.25f;
+    };
+    void Setup(const Parts& parts);
 
     virtual void Initialize(UILeaderboardScrollView* scrollView);
     virtual void OnPositionChanged(float position);
@@ -24,11 +28,16 @@ public:
 
     engine::Vector2 Limits() const { return _limits; }
     bool IsVisible() const;
+    engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
+    UILeaderboardCellItem* CellItem() const { return _cellItem.Get(); }
 
 protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<UILeaderboardCellItem> _cellItem;
+    float _limitFactor = 0.25f;
     engine::Ref<engine::RectTransform> _mainTargetRectTransform;
     engine::Vector2 _limits;
     engine::Ref<UILeaderboardScrollView> _scrollView;

@@ -14,6 +14,14 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardFriendsPage::Setup(const Parts& parts) {
+    UILeaderboardAchievementPage::Setup(parts);
+    _leaderboardCanvasGroup = parts.leaderboardCanvasGroup;
+    _facebookCanvasGroup = parts.facebookCanvasGroup;
+    _blockCanvasGroup = parts.blockCanvasGroup;
+    _loginButton = parts.loginButton;
+}
+
 using Facebook::FacebookController;
 using UI::CanvasGroupAdvancedMethods;
 

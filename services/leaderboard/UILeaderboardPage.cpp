@@ -9,6 +9,20 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardPage::Setup(const Parts& parts) {
+    _gameObject = parts.gameObject;
+    _canvas = parts.canvas;
+    _type = parts.type;
+    _scrollView = parts.scrollView;
+    _userPanel = parts.userPanel;
+    _count = parts.count;
+    _timerText = parts.timerText;
+    _leftDaysTextObjects = parts.leftDaysTextObjects;
+    _leftDaysText = parts.leftDaysText;
+    _leftDaysTerm = parts.leftDaysTerm;
+    _emptyObject = parts.emptyObject;
+}
+
 using PlayFab::PlayFabController;
 using PlayFab::PlayFabLeaderboardController;
 

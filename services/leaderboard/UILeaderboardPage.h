@@ -27,20 +27,22 @@ public:
 
     static constexpr const char* DaysLeftTerm = "Leaderboard_DaysLeft";
 
-    // Scene data.
-    engine::Ref<engine::GameObject> _gameObject;
-    engine::Ref<engine::Canvas> _canvas;
-    ELeaderboardType _type = ELeaderboardType::GLOBAL;
-    engine::Ref<UILeaderboardScrollView> _scrollView;
-    engine::Ref<UILeaderboardCurrentPlayerPanel> _userPanel;
-    int _count = 100;
-    engine::Ref<UI::BaseUITimerText> _timerText;
-    engine::Ref<engine::GameObject> _leftDaysTextObjects;
-    // The days text and its term, which takes the parameter {COUNT}.
-    engine::Ref<engine::Text> _leftDaysText;
-    std::string _leftDaysTerm = DaysLeftTerm;
-    // Shown while the page has no rows.
-    engine::Ref<engine::GameObject> _emptyObject;
+    struct Parts {
+        engine::GameObject* gameObject = nullptr;
+        engine::Canvas* canvas = nullptr;
+        ELeaderboardType type = ELeaderboardType::GLOBAL;
+        UILeaderboardScrollView* scrollView = nullptr;
+        UILeaderboardCurrentPlayerPanel* userPanel = nullptr;
+        int count = 100;  // rows asked for
+        UI::BaseUITimerText* timerText = nullptr;
+        engine::GameObject* leftDaysTextObjects = nullptr;
+        // The days text and its term, which takes the parameter {COUNT}.
+        engine::Text* leftDaysText = nullptr;
+        std::string leftDaysTerm = DaysLeftTerm;
+        // Shown while the page has no rows.
+        engine::GameObject* emptyObject = nullptr;
+    };
+    void Setup(const Parts& parts);
 
     bool IsActive() const;
     bool IsVisible() const;
@@ -60,6 +62,16 @@ public:
 
     const std::vector<PlayFab::LeaderboardItemData>& Items() const { return _items; }
     bool TimerActive() const { return _timerActive; }
+    ELeaderboardType Type() const { return _type; }
+    // The rows asked for.
+    int Count() const { return _count; }
+    void SetCount(int count) { _count = count; }
+    UILeaderboardScrollView* ScrollView() const { return _scrollView.Get(); }
+    UILeaderboardCurrentPlayerPanel* UserPanel() const { return _userPanel.Get(); }
+    UI::BaseUITimerText* TimerText() const { return _timerText.Get(); }
+    engine::GameObject* LeftDaysTextObjects() const { return _leftDaysTextObjects.Get(); }
+    engine::Text* LeftDaysText() const { return _leftDaysText.Get(); }
+    engine::GameObject* EmptyObject() const { return _emptyObject.Get(); }
 
 protected:
     void OnDisable() override;
@@ -67,6 +79,17 @@ protected:
     void FillPanel(const PlayFab::LeaderboardItemData& row);
     void ShowEmpty(bool empty);
 
+    engine::Ref<engine::GameObject> _gameObject;
+    engine::Ref<engine::Canvas> _canvas;
+    ELeaderboardType _type = ELeaderboardType::GLOBAL;
+    engine::Ref<UILeaderboardScrollView> _scrollView;
+    engine::Ref<UILeaderboardCurrentPlayerPanel> _userPanel;
+    int _count = 100;
+    engine::Ref<UI::BaseUITimerText> _timerText;
+    engine::Ref<engine::GameObject> _leftDaysTextObjects;
+    engine::Ref<engine::Text> _leftDaysText;
+    std::string _leftDaysTerm = DaysLeftTerm;
+    engine::Ref<engine::GameObject> _emptyObject;
     std::vector<PlayFab::LeaderboardItemData> _items;
     bool _timerActive = false;
 };

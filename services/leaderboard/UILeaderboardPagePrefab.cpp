@@ -25,9 +25,9 @@ std::string Term(const char* key) { return LocalizationManager::GetLocalization(
 UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
     auto* go = engine::GameObject::CreateUI("TopBadge", parent);
     go->GetRectTransform()->SetSizeDelta({120, 120});
-    auto* badge = go->AddComponent<UILeaderboardTopPositionItem>();
-    badge->_gameObject = go;
-    badge->_maxPlace = 2;
+    UILeaderboardTopPositionItem::Parts parts;
+    parts.gameObject = go;
+    parts.maxPlace = 2;
     // Ribbon tails under a two-tone medal: gold, silver and bronze for the first three places.
     UILeaderboardTopPositionItem::PlaceImage ribbon;
     ribbon._images = {
@@ -44,40 +44,42 @@ UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
     medal._colors = {{engine::Color::FromBytes(230, 164, 24), engine::Color::FromBytes(255, 212, 72)},
                      {engine::Color::FromBytes(150, 160, 176), engine::Color::FromBytes(214, 220, 230)},
                      {engine::Color::FromBytes(168, 98, 48), engine::Color::FromBytes(226, 152, 96)}};
-    badge->_images = {ribbon};
-    badge->_gradients = {medal};
-    badge->_text = W::AddText(go->GetTransform(), "Place", "1", 46, UI::Palette::Ink, true, {100, 80}, {0, 6});
+    parts.images = {ribbon};
+    parts.gradients = {medal};
+    parts.text = W::AddText(go->GetTransform(), "Place", "1", 46, UI::Palette::Ink, true, {100, 80}, {0, 6});
+    auto* badge = go->AddComponent<UILeaderboardTopPositionItem>();
+    badge->Setup(parts);
     return badge;
 }
 
 UILeaderboardPositionItem* AddPlainBadge(engine::Transform* parent) {
     auto* go = engine::GameObject::CreateUI("Badge", parent);
     go->GetRectTransform()->SetSizeDelta({130, 100});
+    engine::Text* text = W::AddText(go->GetTransform(), "Place", "4", 42, UI::Palette::Darker(UI::Palette::Ink, 1.2f),
+                                    true, {130, 80}, {0, 0});
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(24);
+    text->SetResizeTextMaxSize(42);
     auto* badge = go->AddComponent<UILeaderboardPositionItem>();
-    badge->_gameObject = go;
-    badge->_text = W::AddText(go->GetTransform(), "Place", "4", 42, UI::Palette::Darker(UI::Palette::Ink, 1.2f), true,
-                              {130, 80}, {0, 0});
-    badge->_text->SetResizeTextForBestFit(true);
-    badge->_text->SetResizeTextMinSize(24);
-    badge->_text->SetResizeTextMaxSize(42);
+    badge->Setup({.gameObject = go, .text = text});
     return badge;
 }
 
 }  // namespace
 
-UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* parent, float width) {
+UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* parent, float width, bool pinned) {
     auto* go = engine::GameObject::CreateUI("LeaderboardCell", parent);
     go->SetActive(false);
     go->GetRectTransform()->SetSizeDelta({width, CellHeight});
-    auto* cell = go->AddComponent<UILeaderboardCellItem>();
-    cell->_color = UI::Palette::Row;
-    cell->_mainColor = UI::Palette::OwnRow;
-    cell->_background =
+    UILeaderboardCellItem::Parts parts;
+    parts.color = pinned ? UI::Palette::OwnRow : UI::Palette::Row;
+    parts.mainColor = UI::Palette::OwnRow;
+    parts.background =
         W::AddShape(go->GetTransform(), "Card", {width, CellHeight}, UI::Palette::Row, Shape::RoundedRectangle, 44);
 
     auto* badges = engine::GameObject::CreateUI("Place", go->GetTransform());
     badges->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 85, 0});
-    cell->_positionItems = {AddTopBadge(badges->GetTransform()), AddPlainBadge(badges->GetTransform())};
+    parts.positionItems = {AddTopBadge(badges->GetTransform()), AddPlainBadge(badges->GetTransform())};
 
     auto* avatar = engine::GameObject::CreateUI("Avatar", go->GetTransform());
     avatar->GetRectTransform()->SetSizeDelta({104, 104});
@@ -85,29 +87,31 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     auto* placeholder = W::AddShape(avatar->GetTransform(), "Placeholder", {104, 104}, engine::Color::FromBytes(255, 190, 120),
                                     Shape::Circle);
     W::AddText(placeholder->GetTransform(), "Face", "\xE2\x98\xBA", 68, engine::Color::White(), true, {104, 104}, {0, 0});
-    cell->_defaultAvatarCanvasGroup = placeholder->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    parts.defaultAvatarCanvasGroup = placeholder->GetGameObject()->AddComponent<engine::CanvasGroup>();
     auto* picture = engine::GameObject::CreateUI("Picture", avatar->GetTransform());
     picture->GetRectTransform()->SetSizeDelta({96, 96});
     auto* raw = picture->AddComponent<engine::RawImage>();
     raw->SetRaycastTarget(false);
     picture->SetActive(false);
-    cell->_avatarImage = raw;
+    parts.avatarImage = raw;
 
     const float nameWidth = width - 560;
-    cell->_nameText = W::AddText(go->GetTransform(), "Name", "", 44, UI::Palette::Ink, false, {nameWidth, 90},
-                                 {-width * 0.5f + 300 + nameWidth * 0.5f, 0});
-    cell->_nameText->SetAlignment(engine::TextAnchor::MiddleLeft);
-    cell->_nameText->SetResizeTextForBestFit(true);
-    cell->_nameText->SetResizeTextMinSize(26);
-    cell->_nameText->SetResizeTextMaxSize(44);
-    cell->_scoreText =
+    parts.nameText = W::AddText(go->GetTransform(), "Name", "", 44, UI::Palette::Ink, false, {nameWidth, 90},
+                                {-width * 0.5f + 300 + nameWidth * 0.5f, 0});
+    parts.nameText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    parts.nameText->SetResizeTextForBestFit(true);
+    parts.nameText->SetResizeTextMinSize(26);
+    parts.nameText->SetResizeTextMaxSize(44);
+    parts.scoreText =
         W::AddText(go->GetTransform(), "Score", "0", 50, UI::Palette::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
-    cell->_scoreText->SetAlignment(engine::TextAnchor::MiddleRight);
+    parts.scoreText->SetAlignment(engine::TextAnchor::MiddleRight);
+    auto* cell = go->AddComponent<UILeaderboardCellItem>();
+    cell->Setup(parts);
     return cell;
 }
 
 UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Type type, engine::Vector2 size,
-                                                  engine::Vector2 position) {
+                                                  engine::Vector2 position, int count) {
     const bool friends = type == Type::FRIENDS || type == Type::FRIENDS_PREVIOUS;
     auto* root = engine::GameObject::CreateUI(friends ? "FriendsPage" : "GlobalPage", parent);
     root->GetRectTransform()->SetSizeDelta(size);
@@ -156,10 +160,7 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     scroll->SetVertical(true);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
     auto* list = viewport->AddComponent<UILeaderboardScrollView>();
-    list->_cellSize = CellHeight;
-    list->_scrollRect = scroll;
-    list->_viewport = viewport->GetRectTransform();
-    list->_content = contentRect;
+    list->Setup({.cellSize = CellHeight, .scrollRect = scroll, .viewport = viewport->GetRectTransform(), .content = contentRect});
     const float cellWidth = frameSize.x - 40;
     list->SetCellTemplate([cellWidth](engine::Transform* cellParent) { return BuildCell(cellParent, cellWidth); });
     list->SetPaddingTop(20);
@@ -174,8 +175,7 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
 
     auto* panelObject = engine::GameObject::CreateUI("PlayerPanel", frame->GetTransform());
     panelObject->GetRectTransform()->SetSizeDelta({cellWidth + 16, CellHeight + 16});
-    UILeaderboardCellItem* panelCell = BuildCell(panelObject->GetTransform(), cellWidth);
-    panelCell->_color = UI::Palette::OwnRow;
+    UILeaderboardCellItem* panelCell = BuildCell(panelObject->GetTransform(), cellWidth, true);
     // An orange rim around the pinned row, hidden with it.
     W::AddShape(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16},
                 UI::Palette::Orange, Shape::RoundedRectangle, 52)
@@ -183,48 +183,49 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
         ->GetTransform()
         ->SetSiblingIndex(0);
     auto* panel = panelObject->AddComponent<UILeaderboardCurrentPlayerPanel>();
-    panel->_rectTransform = panelObject->GetRectTransform();
-    panel->_cellItem = panelCell;
+    panel->Setup({.rectTransform = panelObject->GetRectTransform(), .cellItem = panelCell});
 
-    UILeaderboardPage* page = nullptr;
+    // A global page takes the parts it shares with a friends page.
+    UILeaderboardFriendsPage::Parts parts;
+    parts.gameObject = root;
+    parts.canvas = canvas;
+    parts.type = type;
+    parts.count = count;
+    parts.scrollView = list;
+    parts.userPanel = panel;
+    parts.timerText = timer;
+    parts.leftDaysTextObjects = days->GetGameObject();
+    parts.leftDaysText = days;
+    parts.emptyObject = empty->GetGameObject();
+    parts.timerRectTransform = pill->GetGameObject()->GetRectTransform();
+    parts.timerShowPosition = {0, 0};
+    parts.timerHidePosition = {0, 110};
     if (friends) {
         auto* friendsPage = root->AddComponent<UILeaderboardFriendsPage>();
-        friendsPage->_leaderboardCanvasGroup = frameGroup;
+        parts.leaderboardCanvasGroup = frameGroup;
         auto* login = engine::GameObject::CreateUI("SocialLogin", root->GetTransform());
         login->GetRectTransform()->SetSizeDelta({frameSize.x, 520});
         login->GetRectTransform()->SetAnchoredPosition({0, 180});
-        friendsPage->_facebookCanvasGroup = login->AddComponent<engine::CanvasGroup>();
+        parts.facebookCanvasGroup = login->AddComponent<engine::CanvasGroup>();
         W::AddShape(login->GetTransform(), "Card", {frameSize.x - 40, 500}, engine::Color::White(), Shape::RoundedRectangle, 48);
         W::AddText(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, UI::Palette::Orange,
                    true, {600, 120}, {0, 150});
         engine::Text* ask = W::AddText(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42,
                                        UI::Palette::Ink, false, {frameSize.x - 140, 160}, {0, 10});
         ask->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-        friendsPage->_loginButton = W::AddButton(login->GetTransform(), "LoginButton", Term("Settings_Login"),
-                                                 engine::Color::FromBytes(66, 103, 178), {480, 140}, {0, -160});
+        parts.loginButton = W::AddButton(login->GetTransform(), "LoginButton", Term("Settings_Login"),
+                                         engine::Color::FromBytes(66, 103, 178), {480, 140}, {0, -160});
         auto* blocker = W::AddShape(root->GetTransform(), "Blocker", size, engine::Color(0.1f, 0.06f, 0.12f, 0.5f),
                                     Shape::RoundedRectangle, 40);
         blocker->SetRaycastTarget(true);
-        friendsPage->_blockCanvasGroup = blocker->GetGameObject()->AddComponent<engine::CanvasGroup>();
+        parts.blockCanvasGroup = blocker->GetGameObject()->AddComponent<engine::CanvasGroup>();
         W::AddText(blocker->GetTransform(), "Wait", "\xE2\x80\xA6", 120, engine::Color::White(), true, {300, 200}, {0, 0});
         blocker->GetGameObject()->SetActive(false);
-        page = friendsPage;
-    } else {
-        page = root->AddComponent<UILeaderboardAchievementPage>();
+        friendsPage->Setup(parts);
+        return friendsPage;
     }
-    auto* sliding = static_cast<UILeaderboardAchievementPage*>(page);
-    sliding->_timerRectTransform = pill->GetGameObject()->GetRectTransform();
-    sliding->_timerShowPosition = {0, 0};
-    sliding->_timerHidePosition = {0, 110};
-    page->_gameObject = root;
-    page->_canvas = canvas;
-    page->_type = type;
-    page->_scrollView = list;
-    page->_userPanel = panel;
-    page->_timerText = timer;
-    page->_leftDaysTextObjects = days->GetGameObject();
-    page->_leftDaysText = days;
-    page->_emptyObject = empty->GetGameObject();
+    auto* page = root->AddComponent<UILeaderboardAchievementPage>();
+    page->Setup(parts);
     return page;
 }
 

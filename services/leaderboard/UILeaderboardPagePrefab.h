@@ -15,9 +15,10 @@ public:
 
     // A page of `size` centred at `position` under `parent`; a friends page is a UILeaderboardFriendsPage.
     static UILeaderboardPage* Build(engine::Transform* parent, UILeaderboardPage::ELeaderboardType type,
-                                    engine::Vector2 size, engine::Vector2 position);
-    // One row cell of `width`, hidden until the list shows it.
-    static UILeaderboardCellItem* BuildCell(engine::Transform* parent, float width);
+                                    engine::Vector2 size, engine::Vector2 position, int count = 100);
+    // One row cell of `width`, hidden until the list shows it; a `pinned` one (the player panel's)
+    // wears the player's look whoever it shows.
+    static UILeaderboardCellItem* BuildCell(engine::Transform* parent, float width, bool pinned = false);
 };
 
 }  // namespace Vantor::Screens::Leaderboard

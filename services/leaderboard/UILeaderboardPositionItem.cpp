@@ -2,6 +2,13 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardPositionItem::Setup(const Parts& parts) {
+    _gameObject = parts.gameObject;
+    _canvasGroup = parts.canvasGroup;
+    _text = parts.text;
+    _maxPlace = parts.maxPlace;
+}
+
 bool UILeaderboardPositionItem::CheckPosition(int position) {
     if (_maxPlace >= 0 && _maxPlace < position) return false;
     if (_text) _text->SetText(GetPositionText(position));

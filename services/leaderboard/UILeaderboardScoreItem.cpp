@@ -7,6 +7,15 @@
 
 namespace Vantor::Words {
 
+void UILeaderboardScoreItem::Setup(const Parts& parts) {
+    _gameObject = parts.gameObject;
+    _rectTransform = parts.rectTransform;
+    _canvasGroup = parts.canvasGroup;
+    _textRectTransform = parts.textRectTransform;
+    _text = parts.text;
+    _time = parts.time;
+}
+
 void UILeaderboardScoreItem::Prepare(int score) {
     UI::SequenceExtensions::SafeKill(_sequence);
     if (_canvasGroup) _canvasGroup->SetAlpha(0);

@@ -7,6 +7,13 @@
 
 namespace Vantor::Words {
 
+void UILeaderboardScoreViewer::Setup(const Parts& parts) {
+    _gameObject = parts.gameObject;
+    _canvas = parts.canvas;
+    _rootItems = parts.rootItems;
+    _baseScoreItem = parts.baseScoreItem;
+}
+
 bool UILeaderboardScoreViewer::CanShow() {
     return PlayFab::PlayFabController::IsAvailable() && AchievementsController::IsEnableAchievements();
 }

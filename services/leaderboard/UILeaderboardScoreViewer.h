@@ -17,10 +17,13 @@ class UILeaderboardScoreViewer : public MonoBehaviourSingleton<UILeaderboardScor
 public:
     using Callback = std::function<void()>;
 
-    engine::Ref<engine::GameObject> _gameObject;
-    engine::Ref<engine::Canvas> _canvas;
-    engine::Ref<engine::RectTransform> _rootItems;
-    engine::Ref<UILeaderboardScoreItem> _baseScoreItem;
+    struct Parts {
+        engine::GameObject* gameObject = nullptr;
+        engine::Canvas* canvas = nullptr;
+        engine::RectTransform* rootItems = nullptr;        // the flying labels' parent
+        UILeaderboardScoreItem* baseScoreItem = nullptr;  // the pool's first label
+    };
+    void Setup(const Parts& parts);
 
     static bool CanShow();
 
@@ -33,6 +36,7 @@ public:
               engine::TextAnchor endAnchor, int score, Callback callback);
     void SetActive(bool active);
     bool IsActive() const { return _isActive; }
+    engine::RectTransform* RootItems() const { return _rootItems.Get(); }
 
 protected:
     void Awake() override;
@@ -41,6 +45,10 @@ private:
     UILeaderboardScoreItem* TakeLabel();
     void OnLabelFinished(UILeaderboardScoreItem* item, const Callback& callback);
 
+    engine::Ref<engine::GameObject> _gameObject;
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::RectTransform> _rootItems;
+    engine::Ref<UILeaderboardScoreItem> _baseScoreItem;
     std::unique_ptr<PoolManager<UILeaderboardScoreItem>> _scoreItemsPoolManager;
     int _inFlight = 0;
     bool _isActive = false;

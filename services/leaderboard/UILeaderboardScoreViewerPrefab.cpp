@@ -17,14 +17,16 @@ engine::GameObject* UILeaderboardScoreViewerPrefab::BuildLabel(engine::Transform
     go->SetActive(false);
     go->GetRectTransform()->SetSizeDelta({260, 110});
     auto* item = go->AddComponent<UILeaderboardScoreItem>();
-    item->_gameObject = go;
-    item->_rectTransform = go->GetRectTransform();
-    item->_canvasGroup = go->AddComponent<engine::CanvasGroup>();
+    auto* group = go->AddComponent<engine::CanvasGroup>();
     LeaderboardWidgets::AddShape(go->GetTransform(), "Back", {260, 110}, engine::Color(0.3f, 0.16f, 0.4f, 0.85f),
                                  engine::Image::Shape::RoundedRectangle, 55);
-    item->_text = LeaderboardWidgets::AddText(go->GetTransform(), "Text", "+0", 70,
-                                              engine::Color::FromBytes(255, 214, 72), true, {240, 100}, {0, 0});
-    item->_textRectTransform = item->_text->GetGameObject()->GetRectTransform();
+    engine::Text* text = LeaderboardWidgets::AddText(go->GetTransform(), "Text", "+0", 70,
+                                                     engine::Color::FromBytes(255, 214, 72), true, {240, 100}, {0, 0});
+    item->Setup({.gameObject = go,
+                 .rectTransform = go->GetRectTransform(),
+                 .canvasGroup = group,
+                 .textRectTransform = text->GetRectTransform(),
+                 .text = text});
     go->SetBuilder(&BuildLabel);
     return go;
 }
@@ -34,10 +36,10 @@ engine::GameObject* UILeaderboardScoreViewerPrefab::Build(engine::Transform* par
     auto* canvas = root->GetComponent<engine::Canvas>();
     auto* items = engine::GameObject::CreateUI("Items", root->GetTransform());
     auto* viewer = root->AddComponent<UILeaderboardScoreViewer>();
-    viewer->_gameObject = root;
-    viewer->_canvas = canvas;
-    viewer->_rootItems = items->GetRectTransform();
-    viewer->_baseScoreItem = BuildLabel(items->GetTransform())->GetComponent<UILeaderboardScoreItem>();
+    viewer->Setup({.gameObject = root,
+                   .canvas = canvas,
+                   .rootItems = items->GetRectTransform(),
+                   .baseScoreItem = BuildLabel(items->GetTransform())->GetComponent<UILeaderboardScoreItem>()});
     root->SetActive(true);
     return root;
 }

@@ -9,6 +9,13 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardScrollView::Setup(const Parts& parts) {
+    _cellSize = parts.cellSize;
+    _scrollRect = parts.scrollRect;
+    _viewport = parts.viewport;
+    _content = parts.content;
+}
+
 const ::Vantor::EnumNames<UILeaderboardScrollView::Alignment>& EnumTable(UILeaderboardScrollView::Alignment) {
     using E = UILeaderboardScrollView::Alignment;
     static constexpr ::Vantor::EnumNames<E>::Entry entries[] = {

@@ -26,11 +26,13 @@ public:
     enum class Alignment : int { Upper = 0, Middle = 1, Lower = 2 };
     using CellFactory = std::function<UILeaderboardCellItem*(engine::Transform* parent)>;
 
-    // Scene data.
-    float _cellSize = 100;
-    engine::Ref<engine::ScrollRect> _scrollRect;
-    engine::Ref<engine::RectTransform> _viewport;
-    engine::Ref<engine::RectTransform> _content;
+    struct Parts {
+        float cellSize = 100;
+        engine::ScrollRect* scrollRect = nullptr;
+        engine::RectTransform* viewport = nullptr;
+        engine::RectTransform* content = nullptr;  // the rows' parent, anchored at the viewport's top
+    };
+    void Setup(const Parts& parts);
 
     engine::Event<engine::RectTransform*> onChangeMainCellItemRectTransform;
     engine::Event<float> onPositionChanged;
@@ -77,6 +79,10 @@ private:
     float OffsetFor(int index, Alignment alignment) const;
     void OnScrollRectChanged(engine::Vector2 value);
 
+    float _cellSize = 100;
+    engine::Ref<engine::ScrollRect> _scrollRect;
+    engine::Ref<engine::RectTransform> _viewport;
+    engine::Ref<engine::RectTransform> _content;
     CellFactory _cellTemplate;
     float _paddingTop = 0;
     float _paddingBottom = 0;

@@ -2,6 +2,14 @@
 
 namespace Vantor::Screens::Leaderboard {
 
+void UILeaderboardTab::Setup(const Parts& parts) {
+    _page = parts.page;
+    _button = parts.button;
+    _buttonObject = parts.buttonObject;
+    _selectedObject = parts.selectedObject;
+    _pageObject = parts.pageObject;
+}
+
 void UILeaderboardTab::Setup() {
     if (!_button) return;
     _button->onClick.Clear();

@@ -12,11 +12,14 @@ namespace Vantor::Screens::Leaderboard {
 
 class UILeaderboardTab : public engine::Behaviour {
 public:
-    engine::Ref<UILeaderboardPage> _page;
-    engine::Ref<engine::Button> _button;
-    engine::Ref<engine::GameObject> _buttonObject;
-    engine::Ref<engine::GameObject> _selectedObject;
-    engine::Ref<engine::GameObject> _pageObject;
+    struct Parts {
+        UILeaderboardPage* page = nullptr;
+        engine::Button* button = nullptr;
+        engine::GameObject* buttonObject = nullptr;    // shown while another tab is selected
+        engine::GameObject* selectedObject = nullptr;  // shown while this one is
+        engine::GameObject* pageObject = nullptr;
+    };
+    void Setup(const Parts& parts);
 
     engine::Event<UILeaderboardTab*> onClick;
 
@@ -24,8 +27,15 @@ public:
     void Setup();
     void SetSelected(bool selected);
     bool IsSelected() const;
+    engine::Button* Button() const { return _button.Get(); }
 
 private:
+    engine::Ref<UILeaderboardPage> _page;
+    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::GameObject> _buttonObject;
+    engine::Ref<engine::GameObject> _selectedObject;
+    engine::Ref<engine::GameObject> _pageObject;
+
     void OnButtonClick();
 };
 

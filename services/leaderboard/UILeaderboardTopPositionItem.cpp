@@ -8,6 +8,12 @@ void Show(const engine::Ref<engine::Image>& image, bool on) {
 }
 }  // namespace
 
+void UILeaderboardTopPositionItem::Setup(const Parts& parts) {
+    UILeaderboardPositionItem::Setup(parts);
+    _images = parts.images;
+    _gradients = parts.gradients;
+}
+
 void UILeaderboardTopPositionItem::SetPosition(int position) {
     UILeaderboardPositionItem::SetPosition(position);
     const auto place = static_cast<std::size_t>(position);

@@ -22,10 +22,20 @@ public:
         std::vector<std::pair<engine::Color, engine::Color>> _colors;  // one per 0-based place
     };
 
-    std::vector<PlaceImage> _images;
-    std::vector<PlaceGradient> _gradients;
+    struct Parts : UILeaderboardPositionItem::Parts {
+        std::vector<PlaceImage> images;
+        std::vector<PlaceGradient> gradients;
+    };
+    void Setup(const Parts& parts);
 
     void SetPosition(int position) override;
+
+    const std::vector<PlaceImage>& Images() const { return _images; }
+    const std::vector<PlaceGradient>& Gradients() const { return _gradients; }
+
+private:
+    std::vector<PlaceImage> _images;
+    std::vector<PlaceGradient> _gradients;
 };
 
 }  // namespace Vantor::Screens::Leaderboard

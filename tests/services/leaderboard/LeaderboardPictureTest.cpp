@@ -40,13 +40,13 @@ TEST(LeaderboardPictureTest, ThePlayersRowIsDrawnHighlightedAndTheTopThreeWearMe
         return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
     };
 
-    UILeaderboardPage& page = *screen->_globalLeaderboard;
+    UILeaderboardPage& page = *screen->GlobalLeaderboard();
     const std::string me = PlayFab::PlayFabAuthController::PlayFabId();
     const auto canvasOf = [](engine::RectTransform* rect) {
         const engine::Vector3 p = rect->Position();
         return engine::Vector2{p.x, p.y};
     };
-    for (const auto* cell : page._scrollView->VisibleCells()) {
+    for (const auto* cell : page.ScrollView()->VisibleCells()) {
         // A spot on the card between the avatar and the name.
         const engine::Vector2 spot = canvasOf(cell->GetGameObject()->GetRectTransform()) + engine::Vector2{-60, 25};
         const Rgb card = at(spot);
@@ -55,8 +55,8 @@ TEST(LeaderboardPictureTest, ThePlayersRowIsDrawnHighlightedAndTheTopThreeWearMe
         EXPECT_NEAR(card.b, expected.b * 255, 12) << cell->ItemId();
     }
     // The first row's medal is gold: strong red and green, little blue.
-    const auto* first = page._scrollView->VisibleCells().front();
-    const Rgb medal = at(canvasOf(first->_positionItems[0]->GetGameObject()->GetRectTransform()) + engine::Vector2{15, 20});
+    const auto* first = page.ScrollView()->VisibleCells().front();
+    const Rgb medal = at(canvasOf(first->PositionItems()[0]->GetGameObject()->GetRectTransform()) + engine::Vector2{15, 20});
     EXPECT_GT(medal.r, 200);
     EXPECT_GT(medal.g, 140);
     EXPECT_LT(medal.b, 120);

@@ -38,7 +38,7 @@ UILeaderboardScreen* OpenScreen(BackendWorld& world) {
 }
 
 const UILeaderboardCellItem* CellOf(const UILeaderboardPage& page, const std::string& id) {
-    for (const auto* cell : page._scrollView->VisibleCells())
+    for (const auto* cell : page.ScrollView()->VisibleCells())
         if (cell->ItemId() == id) return cell;
     return nullptr;
 }
@@ -66,10 +66,10 @@ TEST(LeaderboardScreenTest, TheWindowShowsTheWeekWithThePlayersRowPinnedAndTheDa
     ASSERT_TRUE(screen);
     EXPECT_EQ(UILeaderboardScreen::Instance(), screen);
     EXPECT_EQ(screen->ScreenState(), UI::EScreenState::OPEN);
-    UILeaderboardPage& global = *screen->_globalLeaderboard;
+    UILeaderboardPage& global = *screen->GlobalLeaderboard();
     ASSERT_TRUE(global.IsActive());
     EXPECT_TRUE(global.IsVisible());
-    EXPECT_FALSE(screen->_friendsLeaderboard->IsActive());  // leaderboard_friends is off
+    EXPECT_FALSE(screen->FriendsLeaderboard()->IsActive());  // leaderboard_friends is off
     EXPECT_EQ(screen->SelectedTab(), 0);
 
     // The simulated players and the player, best first.
@@ -85,20 +85,20 @@ TEST(LeaderboardScreenTest, TheWindowShowsTheWeekWithThePlayersRowPinnedAndTheDa
     EXPECT_EQ(rows[static_cast<std::size_t>(myPlace)].Score, 700);
     // Found among the rows: the panel shows it with no extra query.
     EXPECT_EQ(world.backend->Count("GetLeaderboardAroundPlayer"), 0);
-    ASSERT_TRUE(global._userPanel->IsVisible());
-    EXPECT_EQ(global._userPanel->_cellItem->_scoreText->GetText(), "700");
+    ASSERT_TRUE(global.UserPanel()->IsVisible());
+    EXPECT_EQ(global.UserPanel()->CellItem()->ScoreText()->GetText(), "700");
     const UILeaderboardCellItem* mine = CellOf(global, me);
     ASSERT_TRUE(mine);
     EXPECT_TRUE(mine->IsMain());
-    EXPECT_EQ(mine->_background->GetColor(), mine->_mainColor);
-    EXPECT_EQ(global._userPanel->_rectTransform->AnchoredPosition().y,
+    EXPECT_EQ(mine->Background()->GetColor(), mine->MainColor());
+    EXPECT_EQ(global.UserPanel()->RectTransform()->AnchoredPosition().y,
               mine->GetGameObject()->GetRectTransform()->AnchoredPosition().y);
 
     // Wednesday noon, the reset on Monday 00:00 UTC: four whole days left, no countdown.
     EXPECT_TRUE(global.TimerActive());
-    EXPECT_TRUE(global._leftDaysTextObjects->ActiveSelf());
-    EXPECT_EQ(global._leftDaysText->GetText(), "4 d");
-    EXPECT_FALSE(global._timerText->IsActive());
+    EXPECT_TRUE(global.LeftDaysTextObjects()->ActiveSelf());
+    EXPECT_EQ(global.LeftDaysText()->GetText(), "4 d");
+    EXPECT_FALSE(global.TimerText()->IsActive());
 }
 
 TEST(LeaderboardScreenTest, OnTheLastDayACountdownRunsAndAtZeroTheNewWeekIsLoaded) {
@@ -106,22 +106,22 @@ TEST(LeaderboardScreenTest, OnTheLastDayACountdownRunsAndAtZeroTheNewWeekIsLoade
     world.GetClock().SetUtcNow(engine::DateTime(2024, 5, 19, 23, 59, 50, 0, engine::DateTimeKind::Utc));
     world.LoggedIn().AddLeaderboardScore(50, true);
     UILeaderboardScreen* screen = OpenScreen(world);
-    UILeaderboardPage& global = *screen->_globalLeaderboard;
-    EXPECT_FALSE(global._leftDaysTextObjects->ActiveSelf());
-    ASSERT_TRUE(global._timerText->IsActive());
-    const std::string before = global._timerText->GetTimeString();
+    UILeaderboardPage& global = *screen->GlobalLeaderboard();
+    EXPECT_FALSE(global.LeftDaysTextObjects()->ActiveSelf());
+    ASSERT_TRUE(global.TimerText()->IsActive());
+    const std::string before = global.TimerText()->GetTimeString();
     EXPECT_EQ(before.substr(0, 6), "00:00:");
     world.Advance(2);
-    EXPECT_NE(global._timerText->GetTimeString(), before);
+    EXPECT_NE(global.TimerText()->GetTimeString(), before);
 
     world.GetClock().SetUtcNow(engine::DateTime(2024, 5, 20, 0, 0, 1, 0, engine::DateTimeKind::Utc));
     world.Advance(0.5);
     // The reload shows the new week, where the player has not scored yet.
     const std::string me = PlayFabAuthController::PlayFabId();
     for (const auto& row : global.Items()) EXPECT_NE(row.PlayFabId, me);
-    EXPECT_EQ(global._userPanel->_cellItem->_scoreText->GetText(), "0");
-    EXPECT_TRUE(global._leftDaysTextObjects->ActiveSelf());
-    EXPECT_EQ(global._leftDaysText->GetText(), "6 d");
+    EXPECT_EQ(global.UserPanel()->CellItem()->ScoreText()->GetText(), "0");
+    EXPECT_TRUE(global.LeftDaysTextObjects()->ActiveSelf());
+    EXPECT_EQ(global.LeftDaysText()->GetText(), "6 d");
 }
 
 TEST(LeaderboardScreenTest, TheWaitingScoreIsSentBeforeThePagesLoad) {
@@ -135,7 +135,7 @@ TEST(LeaderboardScreenTest, TheWaitingScoreIsSentBeforeThePagesLoad) {
     EXPECT_EQ(world.backend->sentStatistics, (std::vector<std::pair<std::string, int>>{{Weekly, 15}}));
     EXPECT_EQ(PlayFabController::TempScores(), 0);
     bool found = false;
-    for (const auto& row : screen->_globalLeaderboard->Items()) found = found || row.Score == 15;
+    for (const auto& row : screen->GlobalLeaderboard()->Items()) found = found || row.Score == 15;
     EXPECT_TRUE(found);
 }
 
@@ -143,8 +143,8 @@ TEST(LeaderboardScreenTest, WithTheLeaderboardOffNothingLoadsAndTheScoreKeepsWai
     BackendWorld world;
     PlayFabController::SetTempScores(9);
     UILeaderboardScreen* screen = OpenScreen(world);
-    EXPECT_FALSE(screen->_globalLeaderboard->IsActive());
-    EXPECT_FALSE(screen->_friendsLeaderboard->IsActive());
+    EXPECT_FALSE(screen->GlobalLeaderboard()->IsActive());
+    EXPECT_FALSE(screen->FriendsLeaderboard()->IsActive());
     EXPECT_TRUE(world.backend->calls.empty());
     EXPECT_EQ(PlayFabController::TempScores(), 9);
 }
@@ -153,16 +153,16 @@ TEST(LeaderboardScreenTest, APlayerBelowTheFirstRowsGetsThePanelFromOneAroundPla
     BackendWorld world;
     world.LoggedIn().AddLeaderboardScore(12, true);
     UILeaderboardScreen* screen = UILeaderboardScreen::Instance();
-    screen->_globalLeaderboard->_count = 3;
+    screen->GlobalLeaderboard()->SetCount(3);
     screen->Show(true, false);
     world.Advance(0.5);
-    UILeaderboardPage& global = *screen->_globalLeaderboard;
+    UILeaderboardPage& global = *screen->GlobalLeaderboard();
     EXPECT_EQ(global.Items().size(), 3u);
     EXPECT_EQ(world.backend->Count("GetLeaderboardAroundPlayer"), 1);
-    ASSERT_TRUE(global._userPanel->IsVisible());
-    EXPECT_EQ(global._userPanel->_cellItem->_scoreText->GetText(), "12");
+    ASSERT_TRUE(global.UserPanel()->IsVisible());
+    EXPECT_EQ(global.UserPanel()->CellItem()->ScoreText()->GetText(), "12");
     // Out of the list, the panel waits at the lower edge.
-    EXPECT_EQ(global._userPanel->_rectTransform->AnchoredPosition().y, global._userPanel->Limits().x);
+    EXPECT_EQ(global.UserPanel()->RectTransform()->AnchoredPosition().y, global.UserPanel()->Limits().x);
 }
 
 TEST(LeaderboardScreenTest, TabsSwitchThePagesVisibility) {
@@ -170,12 +170,12 @@ TEST(LeaderboardScreenTest, TabsSwitchThePagesVisibility) {
     BackendWorld::SetRemote(ERemoteConfigKey::leaderboard_friends, "true");
     world.LoggedIn();
     UILeaderboardScreen* screen = OpenScreen(world);
-    ASSERT_TRUE(screen->_friendsLeaderboard->IsActive());
-    world.Tap(screen->_pages[1]->_button->GetGameObject());
+    ASSERT_TRUE(screen->FriendsLeaderboard()->IsActive());
+    world.Tap(screen->Pages()[1]->Button()->GetGameObject());
     EXPECT_EQ(screen->SelectedTab(), 1);
-    EXPECT_FALSE(screen->_globalLeaderboard->IsVisible());
-    EXPECT_TRUE(screen->_friendsLeaderboard->IsVisible());
-    EXPECT_TRUE(screen->_pages[1]->IsSelected());
+    EXPECT_FALSE(screen->GlobalLeaderboard()->IsVisible());
+    EXPECT_TRUE(screen->FriendsLeaderboard()->IsVisible());
+    EXPECT_TRUE(screen->Pages()[1]->IsSelected());
     screen->SelectTab(5);
     EXPECT_EQ(screen->SelectedTab(), 1);
 }
@@ -188,19 +188,19 @@ TEST(LeaderboardFriendsPageTest, WithoutASocialLoginThePageAsksForOneAndPaysTheF
     world.social->Initialize(nullptr);
     world.LoggedIn().AddLeaderboardScore(33, true);
     UILeaderboardScreen* screen = OpenScreen(world);
-    auto* friends = dynamic_cast<UILeaderboardFriendsPage*>(screen->_friendsLeaderboard.Get());
+    auto* friends = dynamic_cast<UILeaderboardFriendsPage*>(screen->FriendsLeaderboard());
     ASSERT_TRUE(friends);
-    EXPECT_EQ(friends->_facebookCanvasGroup->Alpha(), 1.0f);
-    EXPECT_EQ(friends->_leaderboardCanvasGroup->Alpha(), 0.0f);
+    EXPECT_EQ(friends->FacebookCanvasGroup()->Alpha(), 1.0f);
+    EXPECT_EQ(friends->LeaderboardCanvasGroup()->Alpha(), 0.0f);
     // The player's global row waits in the panel.
-    ASSERT_TRUE(friends->_userPanel->IsVisible());
-    EXPECT_EQ(friends->_userPanel->_cellItem->_scoreText->GetText(), "33");
+    ASSERT_TRUE(friends->UserPanel()->IsVisible());
+    EXPECT_EQ(friends->UserPanel()->CellItem()->ScoreText()->GetText(), "33");
 
     world.social->loginAnswer.cancelled = true;
     friends->OnLoginButton();
-    EXPECT_TRUE(friends->_blockCanvasGroup->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(friends->BlockCanvasGroup()->GetGameObject()->ActiveSelf());
     world.Advance(0.6);
-    EXPECT_FALSE(friends->_blockCanvasGroup->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(friends->BlockCanvasGroup()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(analytics.Last(Analytics::EAnalyticsEvent::FbFirstLoginSuccess), nullptr);
 
     const int coins = ApplicationController::PlayerDataManager().CoinsCount();
@@ -211,10 +211,10 @@ TEST(LeaderboardFriendsPageTest, WithoutASocialLoginThePageAsksForOneAndPaysTheF
     EXPECT_TRUE(PlayerPrefsManager::GetBool(EPlayerPrefsKey::fb_login_once));
     EXPECT_NE(analytics.Last(Analytics::EAnalyticsEvent::FbFirstLoginSuccess), nullptr);
     // The social login made the backend log in again, which reloaded the page with its list.
-    EXPECT_EQ(friends->_leaderboardCanvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(friends->LeaderboardCanvasGroup()->Alpha(), 1.0f);
     ASSERT_EQ(friends->Items().size(), 1u);
     world.Advance(3);
-    EXPECT_FALSE(friends->_blockCanvasGroup->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(friends->BlockCanvasGroup()->GetGameObject()->ActiveSelf());
     friends->AddFacebookLoginReward(false);
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins + 100);
 }
@@ -225,14 +225,14 @@ TEST(LeaderboardListTest, ThePanelSitsOnThePlayersCellAndSticksToTheNearerEdgeWh
     canvas->AddComponent<engine::Canvas>();
     UILeaderboardPage* page =
         UILeaderboardPagePrefab::Build(canvas->GetTransform(), UILeaderboardPage::ELeaderboardType::GLOBAL, {940, 1130}, {0, 0});
-    UILeaderboardScrollView& list = *page->_scrollView;
-    UILeaderboardCurrentPlayerPanel& panel = *page->_userPanel;
+    UILeaderboardScrollView& list = *page->ScrollView();
+    UILeaderboardCurrentPlayerPanel& panel = *page->UserPanel();
     ASSERT_FLOAT_EQ(list.ViewportSize(), 1000);
     panel.Initialize(&list);
-    const float half = 500 - panel._rectTransform->GetRect().height * 0.25f;
+    const float half = 500 - panel.RectTransform()->GetRect().height * 0.25f;
     EXPECT_FLOAT_EQ(panel.Limits().x, -half);
     EXPECT_FLOAT_EQ(panel.Limits().y, half);
-    EXPECT_FLOAT_EQ(panel._rectTransform->AnchoredPosition().y, -half);
+    EXPECT_FLOAT_EQ(panel.RectTransform()->AnchoredPosition().y, -half);
 
     list.SetMainItemId("row2");
     list.UpdateData(Rows(60, "row"));
@@ -240,14 +240,14 @@ TEST(LeaderboardListTest, ThePanelSitsOnThePlayersCellAndSticksToTheNearerEdgeWh
     EXPECT_LT(list.VisibleCells().size(), 10u);
     const UILeaderboardCellItem* mine = CellOf(*page, "row2");
     ASSERT_TRUE(mine);
-    EXPECT_FLOAT_EQ(panel._rectTransform->AnchoredPosition().y, mine->GetGameObject()->GetRectTransform()->AnchoredPosition().y);
+    EXPECT_FLOAT_EQ(panel.RectTransform()->AnchoredPosition().y, mine->GetGameObject()->GetRectTransform()->AnchoredPosition().y);
 
     list.JumpTo(40, UILeaderboardScrollView::Alignment::Middle);
     EXPECT_FALSE(CellOf(*page, "row2"));
-    EXPECT_FLOAT_EQ(panel._rectTransform->AnchoredPosition().y, half);  // it went out at the top
+    EXPECT_FLOAT_EQ(panel.RectTransform()->AnchoredPosition().y, half);  // it went out at the top
     list.JumpTo(0, UILeaderboardScrollView::Alignment::Upper);
     ASSERT_TRUE(CellOf(*page, "row2"));
-    EXPECT_FLOAT_EQ(panel._rectTransform->AnchoredPosition().y,
+    EXPECT_FLOAT_EQ(panel.RectTransform()->AnchoredPosition().y,
                     CellOf(*page, "row2")->GetGameObject()->GetRectTransform()->AnchoredPosition().y);
 }
 
@@ -260,11 +260,17 @@ TEST(LeaderboardListTest, BadgesTakeThePlacesTheyAllowAndTheTopBadgeColoursOnlyT
     // The cell's badges: the medal up to place index 2, then the plain one; add a first badge for place 0 only.
     auto* firstOnly = engine::GameObject::CreateUI("First", cell->GetGameObject()->GetTransform());
     auto* first = firstOnly->AddComponent<UILeaderboardPositionItem>();
-    first->_gameObject = firstOnly;
-    first->_maxPlace = 0;
-    cell->_positionItems.insert(cell->_positionItems.begin(), first);
-    auto* medal = static_cast<UILeaderboardTopPositionItem*>(cell->_positionItems[1].Get());
-    auto* plain = cell->_positionItems[2].Get();
+    first->Setup({.gameObject = firstOnly, .maxPlace = 0});
+    auto* medal = static_cast<UILeaderboardTopPositionItem*>(cell->PositionItems()[0].Get());
+    auto* plain = cell->PositionItems()[1].Get();
+    UILeaderboardCellItem::Parts parts;
+    parts.avatarImage = cell->AvatarImage();
+    parts.defaultAvatarCanvasGroup = cell->DefaultAvatarCanvasGroup();
+    parts.nameText = cell->NameText();
+    parts.scoreText = cell->ScoreText();
+    parts.positionItems = {first, medal, plain};
+    parts.background = cell->Background();
+    cell->Setup(parts);
     struct Case {
         int position;
         int shown;  // badge index
@@ -273,21 +279,21 @@ TEST(LeaderboardListTest, BadgesTakeThePlacesTheyAllowAndTheTopBadgeColoursOnlyT
     for (const Case c : {Case{0, 0, ""}, Case{2, 1, "3"}, Case{57, 2, "58"}, Case{9998, 2, "9999"}, Case{9999, 2, "10k+"}}) {
         cell->SetData("p", c.position, "Name", "", 10);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(cell->_positionItems[static_cast<std::size_t>(i)]->_gameObject->ActiveSelf(), i == c.shown)
+            EXPECT_EQ(cell->PositionItems()[static_cast<std::size_t>(i)]->GetGameObject()->ActiveSelf(), i == c.shown)
                 << c.position;
         const UILeaderboardPositionItem* badge = c.shown == 1 ? medal : c.shown == 2 ? plain : nullptr;
         if (badge) {
-            EXPECT_EQ(badge->_text->GetText(), c.text);
+            EXPECT_EQ(badge->Text()->GetText(), c.text);
         }
     }
     medal->SetPosition(1);
-    EXPECT_TRUE(medal->_gradients[0]._images[0].first->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(medal->Gradients()[0]._images[0].first->GetGameObject()->ActiveSelf());
     medal->SetPosition(3);
-    EXPECT_FALSE(medal->_images[0]._images[0]->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(medal->_gradients[0]._images[0].first->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(medal->Images()[0]._images[0]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(medal->Gradients()[0]._images[0].first->GetGameObject()->ActiveSelf());
     // No avatar address: the placeholder shows and nothing is loaded.
-    EXPECT_EQ(cell->_defaultAvatarCanvasGroup->Alpha(), 1.0f);
-    EXPECT_FALSE(cell->_avatarImage->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(cell->DefaultAvatarCanvasGroup()->Alpha(), 1.0f);
+    EXPECT_FALSE(cell->AvatarImage()->GetGameObject()->ActiveSelf());
 }
 
 TEST(LeaderboardRewardScreenTest, AClosedWeeksRewardIsGrantedOnceWhenThePopupClosesWithoutAClaim) {
@@ -306,11 +312,11 @@ TEST(LeaderboardRewardScreenTest, AClosedWeeksRewardIsGrantedOnceWhenThePopupClo
     popup->Show(true, false);
     world.Advance(0.5);
     ASSERT_TRUE(popup->CurrentRewardItem());
-    EXPECT_TRUE(popup->_claimRewardButton->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(popup->_okRewardButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->ClaimRewardButton()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->OkRewardButton()->GetGameObject()->ActiveSelf());
     // Last week's board: the player's 120 among the rows.
     bool mine = false;
-    for (const auto& row : popup->_leaderboardScrollView->Items()) mine = mine || row.Score == 120;
+    for (const auto& row : popup->LeaderboardScrollView()->Items()) mine = mine || row.Score == 120;
     EXPECT_TRUE(mine);
 
     const int coins = ApplicationController::PlayerDataManager().CoinsCount();
@@ -326,8 +332,8 @@ TEST(LeaderboardRewardScreenTest, AClosedWeeksRewardIsGrantedOnceWhenThePopupClo
     popup->Show(true, false);
     world.Advance(0.5);
     EXPECT_FALSE(popup->CurrentRewardItem());
-    EXPECT_TRUE(popup->_okRewardButton->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(popup->_claimRewardButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->OkRewardButton()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->ClaimRewardButton()->GetGameObject()->ActiveSelf());
     popup->OnCloseClick();
     EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), after);
 }
@@ -344,8 +350,8 @@ TEST(LeaderboardRewardScreenTest, AClaimOpensTheChestAndTheWeekIsMarkedAtTheGran
     world.Advance(0.5);
     popup->OnClaimRewardButtonClick();
     world.Advance(0.5);
-    EXPECT_FALSE(popup->_claimRewardButton->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(popup->_okRewardButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->ClaimRewardButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->OkRewardButton()->GetGameObject()->ActiveSelf());
     UIChestOpenScreen* chest = UIChestOpenScreen::Instance();
     EXPECT_EQ(chest->Reason(), ERewardsReason::GAME_LEADERBOARD_REWARD);
     EXPECT_FALSE(PlayFabController::IsRewardClaimed(1));
@@ -370,21 +376,21 @@ TEST(LeaderboardListTest, ACellLoadsItsAvatarOncePerRowAndReleasesItWhenTheRowCh
     cell->SetData("kira", 3, "Kira", url, 120);
     cell->SetData("kira", 2, "Kira", url, 150);  // the same player keeps the request
     EXPECT_EQ(downloader->calls.size(), 1u);
-    EXPECT_EQ(cell->_defaultAvatarCanvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(cell->DefaultAvatarCanvasGroup()->Alpha(), 1.0f);
     const auto file = engine::Resources::FindFile("Sprites/LevelsMap/Backgrounds/Hills", {".png"});
     ASSERT_TRUE(file);
     std::ifstream in(*file, std::ios::binary);
     ASSERT_TRUE(downloader->Respond(url, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
     world.Step(3);
-    EXPECT_TRUE(cell->_avatarImage->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(cell->_avatarImage->GetTexture());
-    EXPECT_EQ(cell->_defaultAvatarCanvasGroup->Alpha(), 0.0f);
+    EXPECT_TRUE(cell->AvatarImage()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(cell->AvatarImage()->GetTexture());
+    EXPECT_EQ(cell->DefaultAvatarCanvasGroup()->Alpha(), 0.0f);
     ASSERT_EQ(TexturesLoader::Instance()->LoadedTextures().count(url), 1u);
     EXPECT_EQ(TexturesLoader::Instance()->LoadedTextures().at(url).Links, 1);
 
     cell->SetData("olga", 4, "Olga", "", 90);  // another player: the picture goes back
-    EXPECT_FALSE(cell->_avatarImage->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(cell->_defaultAvatarCanvasGroup->Alpha(), 1.0f);
+    EXPECT_FALSE(cell->AvatarImage()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(cell->DefaultAvatarCanvasGroup()->Alpha(), 1.0f);
     const auto& loaded = TexturesLoader::Instance()->LoadedTextures();
     EXPECT_TRUE(loaded.count(url) == 0 || loaded.at(url).Links == 0);
 }

@@ -19,9 +19,9 @@ TEST(ScoreViewerTest, LabelsFlyAndTheOverlaySwitchesOffAfterTheLastOne) {
     int first = 0, second = 0;
     viewer->Show(15, [&] { ++first; });
     EXPECT_TRUE(viewer->IsActive());
-    const auto* label = viewer->_rootItems->GetGameObject()->GetComponentInChildren<Words::UILeaderboardScoreItem>();
+    const auto* label = viewer->RootItems()->GetGameObject()->GetComponentInChildren<Words::UILeaderboardScoreItem>();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->_text->GetText(), "+15");
+    EXPECT_EQ(label->Text()->GetText(), "+15");
     world.Advance(0.5);
     viewer->Show(3, [&] { ++second; });
     world.Advance(0.55);
@@ -48,10 +48,10 @@ TEST(ScoreViewerTest, TheLongFlightStartsAtTheScaledSizeAndLastsFourThirdsOfItsT
     bool done = false;
     viewer->Show({0, 0, 0}, {100, 400, 0}, {2, 0.8f, 0}, engine::TextAnchor::MiddleCenter,
                  engine::TextAnchor::MiddleCenter, 7, [&] { done = true; });
-    const auto* label = viewer->_rootItems->GetGameObject()->GetComponentInChildren<Words::UILeaderboardScoreItem>();
+    const auto* label = viewer->RootItems()->GetGameObject()->GetComponentInChildren<Words::UILeaderboardScoreItem>();
     ASSERT_TRUE(label);
-    EXPECT_FLOAT_EQ(label->_rectTransform->LocalScale().x, 2);
-    EXPECT_FLOAT_EQ(label->_rectTransform->LocalScale().y, 0.8f);
+    EXPECT_FLOAT_EQ(label->RectTransform()->LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(label->RectTransform()->LocalScale().y, 0.8f);
     world.Advance(1.3);
     EXPECT_FALSE(done);
     world.Advance(0.1);
