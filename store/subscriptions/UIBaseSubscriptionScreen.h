@@ -49,24 +49,43 @@ public:
 
     static inline bool EnableLogs = true;
 
-    // Design data.
-    UI::EScreenId _screenId = UI::EScreenId::Subscription;
-    ESubscriptionScreen _subscriptionScreen = ESubscriptionScreen::None;
-    engine::Ref<engine::Button> _privacyPolicyButton;
-    engine::Ref<engine::Button> _termsConditionsButton;
-    std::vector<engine::Ref<UISubscriptionButton>> _subscriptionButtons;
-    engine::Ref<engine::Button> _buyButton;
-    engine::Ref<engine::Text> _buyText;
-    engine::Ref<engine::Text> _buyTrialText;
-    std::vector<engine::Ref<UISubscriptionBoosterItem>> _boosterItems;
-    std::vector<engine::Ref<UISubscriptionRewardItem>> _rewardItems;
-    engine::Ref<engine::GameObject> _blockPanel;
+    struct Parts {
+        engine::Button* privacyPolicyButton = nullptr;
+        engine::Button* termsConditionsButton = nullptr;
+        std::vector<UISubscriptionButton*> subscriptionButtons;  // the plan cards, in the plans' order
+        engine::Button* buyButton = nullptr;
+        engine::Text* buyText = nullptr;
+        engine::Text* buyTrialText = nullptr;  // the buy button's caption when a trial is offered
+        std::vector<UISubscriptionBoosterItem*> boosterItems;
+        std::vector<UISubscriptionRewardItem*> rewardItems;
+        engine::GameObject* blockPanel = nullptr;  // swallows taps while a purchase runs
+    };
+    void Setup(const Parts& parts) {
+        _privacyPolicyButton = parts.privacyPolicyButton;
+        _termsConditionsButton = parts.termsConditionsButton;
+        _subscriptionButtons.assign(parts.subscriptionButtons.begin(), parts.subscriptionButtons.end());
+        _buyButton = parts.buyButton;
+        _buyText = parts.buyText;
+        _buyTrialText = parts.buyTrialText;
+        _boosterItems.assign(parts.boosterItems.begin(), parts.boosterItems.end());
+        _rewardItems.assign(parts.rewardItems.begin(), parts.rewardItems.end());
+        _blockPanel = parts.blockPanel;
+    }
 
     bool CanTrial() const { return !SubscriptionsManager::BoughtSubscription(); }
     const Plan& DefaultItem() const { return _defaultItem; }
     const Plan& CurrentItem() const { return _currentItem; }
     const std::vector<Plan>& CurrentSubscriptions() const { return _currentSubscriptions; }
     bool IsBlocked() const { return _blocker.IsActive(); }
+    engine::Button* PrivacyPolicyButton() const { return _privacyPolicyButton.Get(); }
+    engine::Button* TermsConditionsButton() const { return _termsConditionsButton.Get(); }
+    const std::vector<engine::Ref<UISubscriptionButton>>& SubscriptionButtons() const { return _subscriptionButtons; }
+    engine::Button* BuyButton() const { return _buyButton.Get(); }
+    engine::Text* BuyText() const { return _buyText.Get(); }
+    engine::Text* BuyTrialText() const { return _buyTrialText.Get(); }
+    const std::vector<engine::Ref<UISubscriptionBoosterItem>>& BoosterItems() const { return _boosterItems; }
+    const std::vector<engine::Ref<UISubscriptionRewardItem>>& RewardItems() const { return _rewardItems; }
+    engine::GameObject* BlockPanel() const { return _blockPanel.Get(); }
 
     using Base::Show;
 
@@ -203,6 +222,9 @@ public:
     }
 
 protected:
+    UI::EScreenId _screenId = UI::EScreenId::Subscription;
+    ESubscriptionScreen _subscriptionScreen = ESubscriptionScreen::None;
+
     void Awake() override {
         Base::Awake();
         if (UI::PopupScreenSingleton<T>::Instance() == static_cast<T*>(this)) EnableHandlers();
@@ -279,6 +301,15 @@ private:
         return false;
     }
 
+    engine::Ref<engine::Button> _privacyPolicyButton;
+    engine::Ref<engine::Button> _termsConditionsButton;
+    std::vector<engine::Ref<UISubscriptionButton>> _subscriptionButtons;
+    engine::Ref<engine::Button> _buyButton;
+    engine::Ref<engine::Text> _buyText;
+    engine::Ref<engine::Text> _buyTrialText;
+    std::vector<engine::Ref<UISubscriptionBoosterItem>> _boosterItems;
+    std::vector<engine::Ref<UISubscriptionRewardItem>> _rewardItems;
+    engine::Ref<engine::GameObject> _blockPanel;
     Plan _defaultItem;
     Plan _currentItem;
     std::vector<Plan> _currentSubscriptions;

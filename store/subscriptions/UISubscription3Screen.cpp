@@ -15,6 +15,13 @@ UISubscription3Screen* UISubscription3Screen::Instance() {
     return built ? built->GetComponent<UISubscription3Screen>() : nullptr;
 }
 
+void UISubscription3Screen::Setup(const Parts& parts) {
+    UIBaseSubscriptionScreen<UISubscription3Screen>::Setup(parts);
+    _descriptionText = parts.descriptionText;
+    _localizationParamsManager = parts.localizationParamsManager;
+    _testStoreNote = parts.testStoreNote;
+}
+
 void UISubscription3Screen::SetCurrentItem(const Plan& plan, bool canTrial, bool animated, bool force) {
     UIBaseSubscriptionScreen<UISubscription3Screen>::SetCurrentItem(plan, canTrial, animated, force);
     if (_descriptionText)

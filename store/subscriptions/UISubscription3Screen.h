@@ -14,10 +14,12 @@ class UISubscription3Screen : public UIBaseSubscriptionScreen<UISubscription3Scr
 public:
     static constexpr const char* DescriptionKey = "Subscription_Description";
 
-    // Design data.
-    engine::Ref<engine::Text> _descriptionText;
-    std::string _localizationParamsManager = DescriptionKey;  // the description's term, group IAP
-    engine::Ref<engine::GameObject> _testStoreNote;
+    struct Parts : UIBaseSubscriptionScreen<UISubscription3Screen>::Parts {
+        engine::Text* descriptionText = nullptr;
+        std::string localizationParamsManager = DescriptionKey;  // the description's term, group IAP
+        engine::GameObject* testStoreNote = nullptr;               // shown instead of it under the test store
+    };
+    void Setup(const Parts& parts);
 
     UISubscription3Screen() { _subscriptionScreen = ESubscriptionScreen::Subscription_3; }
 
@@ -25,6 +27,14 @@ public:
     static UISubscription3Screen* Instance();
 
     void SetCurrentItem(const Plan& plan, bool canTrial, bool animated, bool force) override;
+
+    engine::Text* DescriptionText() const { return _descriptionText.Get(); }
+    engine::GameObject* TestStoreNote() const { return _testStoreNote.Get(); }
+
+private:
+    engine::Ref<engine::Text> _descriptionText;
+    std::string _localizationParamsManager = DescriptionKey;
+    engine::Ref<engine::GameObject> _testStoreNote;
 };
 
 }  // namespace Vantor::Screens::Subscriptions

@@ -118,10 +118,12 @@ Slot* BenefitRow(engine::Transform* list, Kind kind, const std::string& term,
     Draw(tick, "Short", {-8, -4}, {20, 8}, Color::White(), Shape::Rectangle, 0, -45);
     Draw(tick, "Long", {6, 2}, {32, 8}, Color::White(), Shape::Rectangle, 0, 50);
     auto* slot = row->GetGameObject()->template AddComponent<Slot>();
-    slot->_itemId = kind;
-    slot->_gameObject = row->GetGameObject();
-    slot->_text = text;
-    slot->_localizationParams = term;
+    typename Slot::Parts parts;
+    parts.itemId = kind;
+    parts.gameObject = row->GetGameObject();
+    parts.text = text;
+    parts.localizationParams = term;
+    slot->Setup(parts);
     row->GetGameObject()->SetActive(false);
     return slot;
 }
@@ -138,16 +140,16 @@ UISubscriptionButtonInfo* Look(engine::Transform* card, bool chosen) {
     Draw(at, "Edge", {0, 0}, size, chosen ? ChosenEdge : OtherEdge, Shape::RoundedRectangle, 40);
     Draw(at, "Face", {0, 0}, {size.x - (chosen ? 16.0f : 8.0f), size.y - (chosen ? 16.0f : 8.0f)},
          chosen ? ChosenFace : Color::White(), Shape::RoundedRectangle, 36);
-    auto* info = look->AddComponent<UISubscriptionButtonInfo>();
-    info->_gameObject = look;
-    info->_canvasGroup = group;
+    UISubscriptionButtonInfo::Parts parts;
+    parts.gameObject = look;
+    parts.canvasGroup = group;
     const Color ink = UI::Palette::Ink;
-    info->_nameText = FitText(at, "Name", {0, 110}, {280, 70}, 46, ink);
-    info->_freeText = FitText(at, "Free", {0, 122}, {270, 60}, 36, ShopIcons::WordGreen);
-    info->_laterText =
+    parts.nameText = FitText(at, "Name", {0, 110}, {280, 70}, 46, ink);
+    parts.freeText = FitText(at, "Free", {0, 122}, {270, 60}, 36, ShopIcons::WordGreen);
+    parts.laterText =
         ShellUI::Localize(Text(at, "Later", {0, 74}, {280, 40}, 28, UI::Palette::Muted, false), LaterKey);
-    info->_priceText = FitText(at, "Price", {0, 0}, {270, 80}, 40, ink);
-    info->_perWeekText = FitText(at, "PerWeek", {0, -66}, {270, 46}, 28, UI::Palette::Muted, false);
+    parts.priceText = FitText(at, "Price", {0, 0}, {270, 80}, 40, ink);
+    parts.perWeekText = FitText(at, "PerWeek", {0, -66}, {270, 46}, 28, UI::Palette::Muted, false);
     // The radio mark at the bottom: filled on the chosen card.
     engine::Transform* radio =
         Draw(at, "Radio", {0, -150}, {64, 64}, chosen ? ChosenEdge : OtherEdge, Shape::Circle)->GetTransform();
@@ -156,11 +158,13 @@ UISubscriptionButtonInfo* Look(engine::Transform* card, bool chosen) {
     // The ribbon over the card's top edge.
     engine::Image* ribbon = Draw(at, "TopPanel", {0, size.y * 0.5f}, {220, 56}, chosen ? ShopIcons::BadgeRed : Plum,
                                  Shape::RoundedRectangle, 28);
-    info->_topPanel = ribbon->GetGameObject();
-    info->_profitText = FitText(ribbon->GetTransform(), "Profit", {0, 0}, {210, 54}, 32, Color::White());
-    info->_popularText =
+    parts.topPanel = ribbon->GetGameObject();
+    parts.profitText = FitText(ribbon->GetTransform(), "Profit", {0, 0}, {210, 54}, 32, Color::White());
+    parts.popularText =
         ShellUI::Localize(FitText(ribbon->GetTransform(), "Popular", {0, 0}, {210, 54}, 32, Color::White()), PopularKey);
     ribbon->GetGameObject()->SetActive(false);
+    auto* info = look->AddComponent<UISubscriptionButtonInfo>();
+    info->Setup(parts);
     return info;
 }
 
@@ -170,11 +174,11 @@ UISubscriptionButton* PlanCard(engine::Transform* panel, int index, float x) {
     auto* button = hit->GetGameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(hit);
     auto* plan = hit->GetGameObject()->AddComponent<UISubscriptionButton>();
-    plan->_button = button;
-    plan->_inactiveInfoPanel = Look(hit->GetTransform(), false);
-    plan->_activeInfoPanel = Look(hit->GetTransform(), true);
-    plan->_inactiveInfoPanel->SetActive(true, false);
-    plan->_activeInfoPanel->SetActive(false, false);
+    UISubscriptionButtonInfo* other = Look(hit->GetTransform(), false);
+    UISubscriptionButtonInfo* chosen = Look(hit->GetTransform(), true);
+    plan->Setup({.button = button, .activeInfoPanel = chosen, .inactiveInfoPanel = other});
+    other->SetActive(true, false);
+    chosen->SetActive(false, false);
     return plan;
 }
 
@@ -200,8 +204,8 @@ engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent
     Crown(panel, {0, 660});
     ShellUI::Localize(Text(panel, "Subtitle", {0, 557}, {900, 64}, 42, Plum), SubtitleKey);
 
-    std::vector<engine::Ref<UISubscriptionButton>> plans;
-    for (int i = 0; i < 3; ++i) plans.emplace_back(PlanCard(panel, i, -320.0f + 320.0f * i));
+    UISubscription3Screen::Parts parts;
+    for (int i = 0; i < 3; ++i) parts.subscriptionButtons.push_back(PlanCard(panel, i, -320.0f + 320.0f * i));
 
     ShellUI::Localize(Text(panel, "BenefitsTitle", {0, 10}, {900, 64}, 44, UI::Palette::Ink), BenefitsKey);
     // The rows of the chosen plan's benefits, packed from the top (hidden rows leave no gap).
@@ -214,13 +218,11 @@ engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent
     column->SetChildControlWidth(false);
     column->SetChildControlHeight(false);
     engine::Transform* rows = list->GetTransform();
-    std::vector<engine::Ref<UISubscriptionBoosterItem>> boosters;
-    std::vector<engine::Ref<UISubscriptionRewardItem>> rewards;
     for (EGameBooster booster : {EGameBooster::NO_ADS, EGameBooster::LUCKY_WHEEL_COINS, EGameBooster::LUCKY_WHEEL_ENERGY}) {
-        boosters.emplace_back(BenefitRow<UISubscriptionBoosterItem>(rows, booster, "IAP/Subscription_Booster_" + ToString(booster),
+        parts.boosterItems.push_back(BenefitRow<UISubscriptionBoosterItem>(rows, booster, "IAP/Subscription_Booster_" + ToString(booster),
                                                                     &BoosterIcon));
     }
-    rewards.emplace_back(BenefitRow<UISubscriptionRewardItem>(rows, Words::EInventoryItem::COINS, "IAP/Subscription_Bonus",
+    parts.rewardItems.push_back(BenefitRow<UISubscriptionRewardItem>(rows, Words::EInventoryItem::COINS, "IAP/Subscription_Bonus",
                                                               &CoinIcon));
 
     engine::Button* buy = ShellUI::TextButton(panel, "BuyButton", "", {0, -590}, {780, 150}, ShopIcons::PriceGreen, 60);
@@ -243,17 +245,15 @@ engine::GameObject* UISubscription3ScreenPrefab::Build(engine::Transform* parent
     block->GetRectTransform()->Stretch();
 
     auto* popup = ShellUI::AttachPopup<UISubscription3Screen>(frame);
-    popup->_subscriptionButtons = std::move(plans);
-    popup->_boosterItems = std::move(boosters);
-    popup->_rewardItems = std::move(rewards);
-    popup->_buyButton = buy;
-    popup->_buyText = buyText;
-    popup->_buyTrialText = buyTrialText;
-    popup->_descriptionText = description;
-    popup->_testStoreNote = testNote;
-    popup->_privacyPolicyButton = privacy;
-    popup->_termsConditionsButton = terms;
-    popup->_blockPanel = block->GetGameObject();
+    parts.buyButton = buy;
+    parts.buyText = buyText;
+    parts.buyTrialText = buyTrialText;
+    parts.descriptionText = description;
+    parts.testStoreNote = testNote;
+    parts.privacyPolicyButton = privacy;
+    parts.termsConditionsButton = terms;
+    parts.blockPanel = block->GetGameObject();
+    popup->Setup(parts);
     frame.root->SetActive(true);
     return frame.root;
 }

@@ -14,12 +14,20 @@ namespace Vantor::Screens::Subscriptions {
 template <typename T>
 class UISubscriptionBonusItem : public engine::Behaviour {
 public:
-    // Design data.
-    T _itemId{};
-    engine::Ref<engine::GameObject> _gameObject;
-    engine::Ref<engine::Text> _text;
-    std::string _localizationParams;  // the term of the text, in the default group
-    std::string _paramKey = "COUNT";
+    struct Parts {
+        T itemId{};
+        engine::GameObject* gameObject = nullptr;
+        engine::Text* text = nullptr;
+        std::string localizationParams;  // the term of the text, in the default group
+        std::string paramKey = "COUNT";
+    };
+    void Setup(const Parts& parts) {
+        _itemId = parts.itemId;
+        _gameObject = parts.gameObject;
+        _text = parts.text;
+        _localizationParams = parts.localizationParams;
+        _paramKey = parts.paramKey;
+    }
 
     virtual void InitializeCount(int count) {
         if (_text) _text->SetText(SubscriptionTexts::Term(_localizationParams, ELocalizationGroup::Default,
@@ -29,6 +37,14 @@ public:
     virtual void SetActive(bool active) {
         if (_gameObject) _gameObject->SetActive(active);
     }
+    engine::Text* Text() const { return _text.Get(); }
+
+private:
+    T _itemId{};
+    engine::Ref<engine::GameObject> _gameObject;
+    engine::Ref<engine::Text> _text;
+    std::string _localizationParams;
+    std::string _paramKey = "COUNT";
 };
 
 }  // namespace Vantor::Screens::Subscriptions

@@ -14,10 +14,16 @@ namespace Vantor::Screens::Subscriptions {
 
 class UISubscriptionButton : public engine::Behaviour {
 public:
-    // Design data.
-    engine::Ref<engine::Button> _button;
-    engine::Ref<UISubscriptionButtonInfo> _activeInfoPanel;
-    engine::Ref<UISubscriptionButtonInfo> _inactiveInfoPanel;
+    struct Parts {
+        engine::Button* button = nullptr;
+        UISubscriptionButtonInfo* activeInfoPanel = nullptr;    // the card's look while chosen
+        UISubscriptionButtonInfo* inactiveInfoPanel = nullptr;  // and while not
+    };
+    void Setup(const Parts& parts) {
+        _button = parts.button;
+        _activeInfoPanel = parts.activeInfoPanel;
+        _inactiveInfoPanel = parts.inactiveInfoPanel;
+    }
 
     engine::Event<UISubscriptionButton*> onClick;
 
@@ -32,11 +38,18 @@ public:
     virtual void SetActive(bool active, bool animated);
     virtual void OnButtonClick() { onClick.Invoke(this); }
 
+    engine::Button* Button() const { return _button.Get(); }
+    UISubscriptionButtonInfo* ActiveInfoPanel() const { return _activeInfoPanel.Get(); }
+    UISubscriptionButtonInfo* InactiveInfoPanel() const { return _inactiveInfoPanel.Get(); }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    engine::Ref<engine::Button> _button;
+    engine::Ref<UISubscriptionButtonInfo> _activeInfoPanel;
+    engine::Ref<UISubscriptionButtonInfo> _inactiveInfoPanel;
     Plan _subscriptionItem;
 };
 

@@ -13,6 +13,23 @@ void Show(const engine::Ref<engine::Text>& text, bool active) {
 }
 }  // namespace
 
+void UISubscriptionButtonInfo::Setup(const Parts& parts) {
+    _gameObject = parts.gameObject;
+    _canvasGroup = parts.canvasGroup;
+    _animSpeed = parts.animSpeed;
+    _interactable = parts.interactable;
+    _nameText = parts.nameText;
+    _priceText = parts.priceText;
+    _laterText = parts.laterText;
+    _freeText = parts.freeText;
+    _freeTextParams = parts.freeTextParams;
+    _topPanel = parts.topPanel;
+    _profitText = parts.profitText;
+    _profitTextParams = parts.profitTextParams;
+    _popularText = parts.popularText;
+    _perWeekText = parts.perWeekText;
+}
+
 void UISubscriptionButtonInfo::SetSubscriptionItem(const Store::SubscriptionItem& plan, bool canTrial,
                                                    std::optional<int> profit) {
     SetPrice(plan);

@@ -20,21 +20,23 @@ public:
     static constexpr const char* ProfitKey = "Subscription_Profit";
     static constexpr const char* PerWeekKey = "Subscription_PerWeek";
 
-    // Design data.
-    engine::Ref<engine::GameObject> _gameObject;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-    float _animSpeed = 0.5f;
-    bool _interactable = true;
-    engine::Ref<engine::Text> _nameText;
-    engine::Ref<engine::Text> _priceText;
-    engine::Ref<engine::Text> _laterText;  // may be absent
-    engine::Ref<engine::Text> _freeText;   // may be absent
-    std::string _freeTextParams = FreeTrialKey;
-    engine::Ref<engine::GameObject> _topPanel;
-    engine::Ref<engine::Text> _profitText;
-    std::string _profitTextParams = ProfitKey;
-    engine::Ref<engine::Text> _popularText;
-    engine::Ref<engine::Text> _perWeekText;  // may be absent
+    struct Parts {
+        engine::GameObject* gameObject = nullptr;
+        engine::CanvasGroup* canvasGroup = nullptr;
+        float animSpeed = 0.5f;  // seconds of a fade between the card's two looks
+        bool interactable = true;
+        engine::Text* nameText = nullptr;
+        engine::Text* priceText = nullptr;
+        engine::Text* laterText = nullptr;  // may be absent
+        engine::Text* freeText = nullptr;   // may be absent
+        std::string freeTextParams = FreeTrialKey;
+        engine::GameObject* topPanel = nullptr;
+        engine::Text* profitText = nullptr;
+        std::string profitTextParams = ProfitKey;
+        engine::Text* popularText = nullptr;
+        engine::Text* perWeekText = nullptr;  // may be absent
+    };
+    void Setup(const Parts& parts);
 
     virtual void SetSubscriptionItem(const Store::SubscriptionItem& plan, bool canTrial, std::optional<int> profit);
     virtual void SetPrice(const Store::SubscriptionItem& plan);
@@ -45,8 +47,30 @@ public:
     // "$0.50" for a per-day price of 0.0714 on "$1.99": the price's own prefix and postfix, two decimals.
     static std::string PerWeekPrice(const Store::SubscriptionItem& plan);
 
+    engine::Text* NameText() const { return _nameText.Get(); }
+    engine::Text* PriceText() const { return _priceText.Get(); }
+    engine::Text* FreeText() const { return _freeText.Get(); }
+    engine::Text* ProfitText() const { return _profitText.Get(); }
+    engine::Text* PopularText() const { return _popularText.Get(); }
+    engine::Text* PerWeekText() const { return _perWeekText.Get(); }
+
 private:
     void SetVisible(bool active);
+
+    engine::Ref<engine::GameObject> _gameObject;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    float _animSpeed = 0.5f;
+    bool _interactable = true;
+    engine::Ref<engine::Text> _nameText;
+    engine::Ref<engine::Text> _priceText;
+    engine::Ref<engine::Text> _laterText;
+    engine::Ref<engine::Text> _freeText;
+    std::string _freeTextParams = FreeTrialKey;
+    engine::Ref<engine::GameObject> _topPanel;
+    engine::Ref<engine::Text> _profitText;
+    std::string _profitTextParams = ProfitKey;
+    engine::Ref<engine::Text> _popularText;
+    engine::Ref<engine::Text> _perWeekText;
 
     engine::Tween _sequence;
 };

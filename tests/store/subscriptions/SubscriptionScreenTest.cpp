@@ -36,7 +36,7 @@ protected:
     }
 
     static UISubscriptionButton* Card(UISubscription3Screen* popup, int index) {
-        return popup->_subscriptionButtons[index].Get();
+        return popup->SubscriptionButtons()[index].Get();
     }
     // The text of a label, or "(hidden)" when it does not show.
     static std::string Shown(const engine::Ref<engine::Text>& text) {
@@ -45,7 +45,7 @@ protected:
     }
     template <typename Slot>
     static std::string Row(const engine::Ref<Slot>& slot) {
-        return slot->GetGameObject()->ActiveSelf() ? slot->_text->GetText() : "(hidden)";
+        return slot->GetGameObject()->ActiveSelf() ? slot->Text()->GetText() : "(hidden)";
     }
 
     static UI::MessageDialogUI* Dialog() { return UI::MessageDialogUI::Instance(); }
@@ -135,38 +135,38 @@ TEST_F(SubscriptionScreenTest, ThePopupIsReachedThroughInstanceWithThePlansSideB
         UISubscriptionButton* card = Card(popup, i);
         EXPECT_EQ(card->ItemId(), ThreePlans[i]);
         // The middle plan is chosen: its chosen look shows, the others show their plain look.
-        UISubscriptionButtonInfo* look = i == 1 ? card->_activeInfoPanel.Get() : card->_inactiveInfoPanel.Get();
+        UISubscriptionButtonInfo* look = i == 1 ? card->ActiveInfoPanel() : card->InactiveInfoPanel();
         EXPECT_TRUE(look->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE((i == 1 ? card->_inactiveInfoPanel : card->_activeInfoPanel)->GetGameObject()->ActiveSelf());
-        EXPECT_EQ(Shown(look->_nameText), expected[i].name);
-        EXPECT_EQ(Shown(look->_freeText), expected[i].free);
-        EXPECT_EQ(Shown(look->_priceText), expected[i].price);
-        EXPECT_EQ(Shown(look->_perWeekText), expected[i].perWeek);
-        EXPECT_EQ(Shown(look->_profitText), expected[i].profit);
-        EXPECT_EQ(Shown(look->_popularText), expected[i].popular);
+        EXPECT_FALSE((i == 1 ? card->InactiveInfoPanel() : card->ActiveInfoPanel())->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(Shown(look->NameText()), expected[i].name);
+        EXPECT_EQ(Shown(look->FreeText()), expected[i].free);
+        EXPECT_EQ(Shown(look->PriceText()), expected[i].price);
+        EXPECT_EQ(Shown(look->PerWeekText()), expected[i].perWeek);
+        EXPECT_EQ(Shown(look->ProfitText()), expected[i].profit);
+        EXPECT_EQ(Shown(look->PopularText()), expected[i].popular);
     }
     EXPECT_EQ(popup->CurrentItem()->ItemId(), Item::subscription_monthly_1);
-    EXPECT_EQ(Row(popup->_boosterItems[0]), "No ads");
-    EXPECT_EQ(Row(popup->_boosterItems[1]), "Lucky wheel: x2 coins");
-    EXPECT_EQ(Row(popup->_boosterItems[2]), "(hidden)");
-    EXPECT_EQ(Row(popup->_rewardItems[0]), "+100 coins every day");
-    EXPECT_EQ(Shown(popup->_buyText), "Subscribe");
-    EXPECT_EQ(Shown(popup->_buyTrialText), "(hidden)");
+    EXPECT_EQ(Row(popup->BoosterItems()[0]), "No ads");
+    EXPECT_EQ(Row(popup->BoosterItems()[1]), "Lucky wheel: x2 coins");
+    EXPECT_EQ(Row(popup->BoosterItems()[2]), "(hidden)");
+    EXPECT_EQ(Row(popup->RewardItems()[0]), "+100 coins every day");
+    EXPECT_EQ(Shown(popup->BuyText()), "Subscribe");
+    EXPECT_EQ(Shown(popup->BuyTrialText()), "(hidden)");
     // The test store's note stands in for the store's renewal terms.
-    EXPECT_TRUE(popup->_testStoreNote->ActiveSelf());
-    EXPECT_EQ(Shown(popup->_descriptionText), "(hidden)");
+    EXPECT_TRUE(popup->TestStoreNote()->ActiveSelf());
+    EXPECT_EQ(Shown(popup->DescriptionText()), "(hidden)");
 
     // Choosing the yearly plan: its benefits and the trial caption.
-    world.Tap(Card(popup, 2)->_button->GetGameObject());
+    world.Tap(Card(popup, 2)->Button()->GetGameObject());
     world.Advance(0.6);
     EXPECT_EQ(popup->CurrentItem()->ItemId(), Item::subscription_yearly_1);
-    EXPECT_TRUE(Card(popup, 2)->_activeInfoPanel->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(Card(popup, 1)->_activeInfoPanel->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(Row(popup->_boosterItems[1]), "Lucky wheel: x3 coins");
-    EXPECT_EQ(Row(popup->_boosterItems[2]), "Lucky wheel: +1 spin");
-    EXPECT_EQ(Row(popup->_rewardItems[0]), "+150 coins every day");
-    EXPECT_EQ(Shown(popup->_buyText), "(hidden)");
-    EXPECT_EQ(Shown(popup->_buyTrialText), "Start free trial");
+    EXPECT_TRUE(Card(popup, 2)->ActiveInfoPanel()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Card(popup, 1)->ActiveInfoPanel()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Row(popup->BoosterItems()[1]), "Lucky wheel: x3 coins");
+    EXPECT_EQ(Row(popup->BoosterItems()[2]), "Lucky wheel: +1 spin");
+    EXPECT_EQ(Row(popup->RewardItems()[0]), "+150 coins every day");
+    EXPECT_EQ(Shown(popup->BuyText()), "(hidden)");
+    EXPECT_EQ(Shown(popup->BuyTrialText()), "Start free trial");
 
     popup->OnCloseClick();
     world.Advance(0.6);
@@ -185,17 +185,17 @@ TEST_F(SubscriptionScreenTest, APlayerWhoSubscribedBeforeSeesNoTrialAndPlansBeyo
     EXPECT_TRUE(Card(popup, 0)->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Card(popup, 1)->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Card(popup, 2)->GetGameObject()->ActiveSelf());
-    UISubscriptionButtonInfo* look = Card(popup, 0)->_activeInfoPanel.Get();
-    EXPECT_EQ(Shown(look->_nameText), "Yearly");
-    EXPECT_EQ(Shown(look->_freeText), "(hidden)");
-    EXPECT_EQ(Shown(look->_popularText), "Popular");
-    EXPECT_EQ(Shown(popup->_buyText), "Subscribe");
+    UISubscriptionButtonInfo* look = Card(popup, 0)->ActiveInfoPanel();
+    EXPECT_EQ(Shown(look->NameText()), "Yearly");
+    EXPECT_EQ(Shown(look->FreeText()), "(hidden)");
+    EXPECT_EQ(Shown(look->PopularText()), "Popular");
+    EXPECT_EQ(Shown(popup->BuyText()), "Subscribe");
 }
 
 TEST_F(SubscriptionScreenTest, SubscribingAsksForATestConfirmationAndGrantsThePlanOnceForItsPeriod) {
     world.UseLocalStore();
     UISubscription3Screen* popup = Open();
-    world.Tap(popup->_buyButton->GetGameObject());
+    world.Tap(popup->BuyButton()->GetGameObject());
     EXPECT_TRUE(popup->IsBlocked());
     ASSERT_TRUE(DialogShown());
     EXPECT_EQ(DialogText("Card/Title"), "Test purchase");
@@ -234,7 +234,7 @@ TEST_F(SubscriptionScreenTest, SubscribingAsksForATestConfirmationAndGrantsThePl
 TEST_F(SubscriptionScreenTest, ACancelledConfirmationOnlyUnblocksThePopup) {
     world.UseLocalStore();
     UISubscription3Screen* popup = Open();
-    world.Tap(popup->_buyButton->GetGameObject());
+    world.Tap(popup->BuyButton()->GetGameObject());
     ASSERT_TRUE(DialogShown());
     TapDialog(UI::EMessageDialogButton::CANCEL);
     world.Advance(1.0);
@@ -248,7 +248,7 @@ TEST_F(SubscriptionScreenTest, ARefusedOrFailedPurchaseShowsThePurchaseErrorAndO
     auto store = world.UseFakeStore(false);
     UISubscription3Screen* popup = Open();
     // The store has not started: blocked and unblocked at once, then the error.
-    world.Tap(popup->_buyButton->GetGameObject());
+    world.Tap(popup->BuyButton()->GetGameObject());
     EXPECT_FALSE(popup->IsBlocked());
     ASSERT_TRUE(DialogShown());
     EXPECT_EQ(DialogText("Card/Message"), "The purchase did not go through. Please try again later.");
@@ -260,14 +260,14 @@ TEST_F(SubscriptionScreenTest, ARefusedOrFailedPurchaseShowsThePurchaseErrorAndO
     store->FailPurchase("subscription_monthly_1", sdk::store::PurchaseFailureReason::PaymentDeclined);
     EXPECT_FALSE(DialogShown());
 
-    world.Tap(popup->_buyButton->GetGameObject());
+    world.Tap(popup->BuyButton()->GetGameObject());
     EXPECT_TRUE(popup->IsBlocked());
     store->FailPurchase("subscription_monthly_1", sdk::store::PurchaseFailureReason::UserCancelled);
     EXPECT_FALSE(popup->IsBlocked());
     EXPECT_FALSE(DialogShown());
 
     world.Advance(UI::ActivityIndicatorController::FadeTime + 0.1);
-    world.Tap(popup->_buyButton->GetGameObject());
+    world.Tap(popup->BuyButton()->GetGameObject());
     store->FailPurchase("subscription_monthly_1", sdk::store::PurchaseFailureReason::PaymentDeclined);
     EXPECT_FALSE(popup->IsBlocked());
     EXPECT_TRUE(DialogShown());
@@ -317,14 +317,14 @@ TEST_F(SubscriptionScreenTest, TheFinePrintNamesTheStoreAndTheLegalLinksOpenOnly
     UISubscription3Screen* popup = Open();
     SubscriptionsWorld::SetRemote(RemoteConfigs::ERemoteConfigKey::app_privacy_policy, "https://example.com/privacy");
     SubscriptionsWorld::SetRemote(RemoteConfigs::ERemoteConfigKey::app_terms_conditions, "");
-    world.Tap(popup->_privacyPolicyButton->GetGameObject());
-    world.Tap(popup->_termsConditionsButton->GetGameObject());
+    world.Tap(popup->PrivacyPolicyButton()->GetGameObject());
+    world.Tap(popup->TermsConditionsButton()->GetGameObject());
     SubscriptionsWorld::SetRemote(RemoteConfigs::ERemoteConfigKey::app_terms_conditions, "file:///etc/passwd");
-    world.Tap(popup->_termsConditionsButton->GetGameObject());
+    world.Tap(popup->TermsConditionsButton()->GetGameObject());
     EXPECT_EQ(world.OpenedUrls(), std::vector<std::string>{"https://example.com/privacy"});
     // A store that is not the local test store: its terms with the store and the account named.
-    EXPECT_FALSE(popup->_testStoreNote->ActiveSelf());
-    EXPECT_NE(Shown(popup->_descriptionText).find("Manage it in Google Play with your Google account"), std::string::npos);
+    EXPECT_FALSE(popup->TestStoreNote()->ActiveSelf());
+    EXPECT_NE(Shown(popup->DescriptionText()).find("Manage it in Google Play with your Google account"), std::string::npos);
 }
 
 TEST_F(SubscriptionScreenTest, ASceneWrapperListensForPlacementsAndBuildsThePopupOnItsFirstShow) {
