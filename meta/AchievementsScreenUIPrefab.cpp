@@ -49,20 +49,9 @@ engine::GameObject* AddObject(engine::Transform* parent, const char* name, Vecto
     return go;
 }
 
-Image* AddShape(engine::Transform* parent, const char* name, Vector2 size, Color color, Image::Shape shape,
-                float radius = 0, Vector2 position = {0, 0}) {
-    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
-}
-
 Image* AddRounded(engine::Transform* parent, const char* name, Vector2 size, Color color, float radius,
                   Vector2 position = {0, 0}) {
-    return AddShape(parent, name, size, color, Image::Shape::RoundedRectangle, radius, position);
-}
-
-engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size, Color color,
-                      bool bold, Vector2 box, Vector2 position = {0, 0}) {
-    engine::Text* label = UI::UITextLabel::Add(AddObject(parent, name, box, position), text, size, color, bold);
-    return label;
+    return UI::UIShape::Add(parent, name, size, color, Image::Shape::RoundedRectangle, radius, position);
 }
 
 Color Darker(Color color, float factor) { return Color(color.r * factor, color.g * factor, color.b * factor, color.a); }
@@ -78,7 +67,7 @@ engine::Button* AddButton(engine::Transform* parent, const char* name, const std
     Image* face = AddRounded(go->GetTransform(), "Face", {size.x, size.y - 10}, color, size.y / 2, {0, 5});
     AddRounded(face->GetTransform(), "Shine", {size.x - 40, size.y * 0.28f}, Color(1, 1, 1, 0.22f), size.y * 0.14f,
                {0, size.y * 0.22f});
-    AddText(face->GetTransform(), "Label", label, fontSize, Color::White(), true, {size.x, size.y - 10});
+    UI::UITextLabel::Add(face->GetTransform(), "Label", label, fontSize, Color::White(), true, {size.x, size.y - 10});
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(base);
     return button;
@@ -90,13 +79,13 @@ engine::GameObject* AddChest(engine::Transform* parent, const char* name, bool m
     const Color body = muted ? Grey : Color::FromBytes(184, 108, 52);
     const Color lid = muted ? Darker(Grey, 0.85f) : Color::FromBytes(150, 84, 38);
     const Color band = muted ? Darker(Grey, 0.7f) : Gold;
-    AddShape(chest->GetTransform(), "Glow", {150, 150}, muted ? Color(0, 0, 0, 0) : Color(1, 0.85f, 0.4f, 0.35f),
+    UI::UIShape::Add(chest->GetTransform(), "Glow", {150, 150}, muted ? Color(0, 0, 0, 0) : Color(1, 0.85f, 0.4f, 0.35f),
              Image::Shape::Circle);
     AddRounded(chest->GetTransform(), "Body", {120, 74}, body, 14, {0, -22});
     AddRounded(chest->GetTransform(), "Lid", {130, 50}, lid, 22, {0, 34});
     AddRounded(chest->GetTransform(), "BandBody", {120, 12}, band, 6, {0, -12});
     AddRounded(chest->GetTransform(), "BandLid", {22, 120}, band, 8, {0, 6});
-    AddShape(chest->GetTransform(), "Lock", {34, 34}, muted ? Darker(Grey, 0.6f) : Color::FromBytes(255, 226, 120),
+    UI::UIShape::Add(chest->GetTransform(), "Lock", {34, 34}, muted ? Darker(Grey, 0.6f) : Color::FromBytes(255, 226, 120),
              Image::Shape::Circle, 0, {0, 8});
     return chest;
 }
@@ -116,9 +105,9 @@ engine::GameObject* BuildRow(engine::Transform* parent, engine::GameObject* (*se
     chest->GetRectTransform()->SetAnchoredPosition({-330, 14});
     engine::GameObject* shadow = AddChest(t, "ChestShadow", true);
     shadow->GetRectTransform()->SetAnchoredPosition({-330, 14});
-    auto* reward = AddText(t, "Reward", "+0", 36, Color::FromBytes(214, 140, 20), true, {160, 50}, {-330, -76});
+    auto* reward = UI::UITextLabel::Add(t, "Reward", "+0", 36, Color::FromBytes(214, 140, 20), true, {160, 50}, {-330, -76});
 
-    auto* name = AddText(t, "Name", "", 44, Brown, true, {470, 110}, {-10, 44});
+    auto* name = UI::UITextLabel::Add(t, "Name", "", 44, Brown, true, {470, 110}, {-10, 44});
     name->SetAlignment(engine::TextAnchor::MiddleLeft);
     name->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     name->SetResizeTextForBestFit(true);
@@ -134,16 +123,16 @@ engine::GameObject* BuildRow(engine::Transform* parent, engine::GameObject* (*se
     auto* slider = progress->AddComponent<engine::Slider>();
     slider->SetFillRect(fill->GetRectTransform());
     slider->SetInteractable(false);
-    auto* count = AddText(progress->GetTransform(), "Count", "0/0", 34, Brown, true, {580, 56});
+    auto* count = UI::UITextLabel::Add(progress->GetTransform(), "Count", "0/0", 34, Brown, true, {580, 56});
 
     auto* buttonPanel = AddObject(t, "ButtonPanel", {220, 120}, {295, 0});
     engine::Button* claim = AddButton(buttonPanel->GetTransform(), "Claim",
                                       LocalizationManager::GetLocalization("Button_Claim"), Green, {210, 110}, {0, 0}, 46);
 
     auto* collected = AddObject(t, "CollectedPanel", {230, 160}, {300, 0});
-    AddShape(collected->GetTransform(), "Tick", {92, 92}, Green, Image::Shape::Circle, 0, {0, 26});
-    AddText(collected->GetTransform(), "Mark", "\xE2\x9C\x93", 60, Color::White(), true, {92, 92}, {0, 26});
-    AddText(collected->GetTransform(), "Done", LocalizationManager::GetLocalization("Tasks_Collected"), 34, Green, true,
+    UI::UIShape::Add(collected->GetTransform(), "Tick", {92, 92}, Green, Image::Shape::Circle, 0, {0, 26});
+    UI::UITextLabel::Add(collected->GetTransform(), "Mark", "\xE2\x9C\x93", 60, Color::White(), true, {92, 92}, {0, 26});
+    UI::UITextLabel::Add(collected->GetTransform(), "Done", LocalizationManager::GetLocalization("Tasks_Collected"), 34, Green, true,
             {230, 50}, {0, -48});
 
     auto* item = row->AddComponent<TRow>();
@@ -181,7 +170,7 @@ engine::GameObject* AddRowsRoot(engine::Transform* parent, Vector2 size, Vector2
 }
 
 engine::GameObject* AddEmptyLabel(engine::Transform* parent, Vector2 position) {
-    auto* label = AddText(parent, "Empty", LocalizationManager::GetLocalization("Tasks_NoTasks"), 44, Grey, true,
+    auto* label = UI::UITextLabel::Add(parent, "Empty", LocalizationManager::GetLocalization("Tasks_NoTasks"), 44, Grey, true,
                           {800, 120}, position);
     return label->GetGameObject();  // shown until a list is filled
 }
@@ -200,12 +189,12 @@ void BuildDailyPage(engine::Transform* content, AchievementsScreenUI* popup) {
     const Vector2 shown{0, 560};
     const Vector2 hidden{0, 760};  // above the page, clipped by the view
     Image* ribbon = AddRounded(t, "TimerRibbon", {680, 104}, Plum, 52, hidden);
-    AddShape(ribbon->GetTransform(), "Clock", {64, 64}, Color::White(), Image::Shape::Circle, 0, {-280, 0});
+    UI::UIShape::Add(ribbon->GetTransform(), "Clock", {64, 64}, Color::White(), Image::Shape::Circle, 0, {-280, 0});
     AddRounded(ribbon->GetTransform(), "HandLong", {6, 26}, Plum, 3, {-280, 10});
     AddRounded(ribbon->GetTransform(), "HandShort", {20, 6}, Plum, 3, {-272, 0});
-    AddText(ribbon->GetTransform(), "Label", LocalizationManager::GetLocalization("Tasks_NewTasksIn"), 38,
+    UI::UITextLabel::Add(ribbon->GetTransform(), "Label", LocalizationManager::GetLocalization("Tasks_NewTasksIn"), 38,
             Color::White(), false, {300, 80}, {-95, 0});
-    engine::Text* time = AddText(ribbon->GetTransform(), "Time", "", 44, Color::FromBytes(255, 236, 170), true,
+    engine::Text* time = UI::UITextLabel::Add(ribbon->GetTransform(), "Time", "", 44, Color::FromBytes(255, 236, 170), true,
                                  {250, 80}, {185, 0});
     auto* timer = time->GetGameObject()->AddComponent<UI::UITimerText>();
     timer->SetTextComponent(time);
@@ -287,7 +276,7 @@ engine::GameObject* AchievementsScreenUIPrefab::Build(engine::Transform* parent)
 
     Image* ribbon = AddRounded(p, "TitleRibbon", {720, 150}, Orange, 75, {0, 800});
     AddRounded(ribbon->GetTransform(), "Shine", {660, 40}, Color(1, 1, 1, 0.2f), 20, {0, 40});
-    engine::Text* title = AddText(ribbon->GetTransform(), "Title",
+    engine::Text* title = UI::UITextLabel::Add(ribbon->GetTransform(), "Title",
                                   LocalizationManager::GetLocalization(AchievementsScreenUI::DailyTitleKey), 72,
                                   Color::White(), true, {680, 140});
 

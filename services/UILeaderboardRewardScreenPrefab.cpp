@@ -3,6 +3,8 @@
 #include "engine/core/Prefabs.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/Palette.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/UITextLabel.h"
 #include "services/UILeaderboardRewardScreen.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/LeaderboardWindowFrame.h"
@@ -20,7 +22,7 @@ engine::GameObject* UILeaderboardRewardScreenPrefab::Build(engine::Transform* pa
                                                      LocalizationManager::GetLocalization(UILeaderboardRewardScreen::TitleKey));
     engine::Transform* panel = frame.panel->GetTransform();
     engine::Text* result =
-        W::AddText(panel, "Result", "", 46, UI::Palette::Ink, true, {880, 150}, {0, card.y * 0.5f - 280});
+        UI::UITextLabel::Add(panel, "Result", "", 46, UI::Palette::Ink, true, {880, 150}, {0, card.y * 0.5f - 280});
     result->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     UILeaderboardPage* page =
         UILeaderboardPagePrefab::Build(panel, UILeaderboardPage::ELeaderboardType::GLOBAL_PREVIOUS, {940, 1040}, {0, -40},

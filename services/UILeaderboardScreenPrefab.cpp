@@ -3,6 +3,8 @@
 #include "engine/core/Prefabs.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/Palette.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/UITextLabel.h"
 #include "services/UILeaderboardScreen.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/LeaderboardWindowFrame.h"
@@ -24,8 +26,8 @@ UILeaderboardTab* AddTab(engine::Transform* parent, const char* name, const std:
     engine::Button* button = W::AddButton(go->GetTransform(), "Button", label,
                                           UI::Palette::Darker(UI::Palette::Cream, 0.8f), {440, 110}, {0, 0});
     engine::Image* selected =
-        W::AddShape(go->GetTransform(), "Selected", {440, 110}, UI::Palette::Plum, Shape::RoundedRectangle, 55);
-    W::AddText(selected->GetTransform(), "Label", label, 46, engine::Color::White(), true, {400, 90}, {0, 0});
+        UI::UIShape::Add(go->GetTransform(), "Selected", {440, 110}, UI::Palette::Plum, Shape::RoundedRectangle, 55);
+    UI::UITextLabel::Add(selected->GetTransform(), "Label", label, 46, engine::Color::White(), true, {400, 90}, {0, 0});
     selected->GetGameObject()->SetActive(false);
     tab->Setup({.page = page,
                 .button = button,

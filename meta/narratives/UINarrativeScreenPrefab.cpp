@@ -25,16 +25,6 @@ constexpr ENarrativeType kMessageItems[] = {ENarrativeType::Tutorial_Hint_First,
                                             ENarrativeType::ExtraWords_First};
 constexpr ENarrativeType kQuestionItems[] = {ENarrativeType::Info_Shop_NoAds_Message};
 
-engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
-                        engine::Image::Shape shape, float radius = 0) {
-    return UI::UIShape::Add(parent, name, size, color, shape, radius);
-}
-
-engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
-                      engine::Color color, bool bold) {
-    return UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color, bold);
-}
-
 // Anchored at the bottom centre of its parent.
 void PlaceFromBottom(engine::RectTransform* rect, engine::Vector2 position) {
     rect->SetAnchorMin({0.5f, 0});
@@ -50,9 +40,9 @@ NarrativeQuestionButtonUI* AddAnswerButton(engine::Transform* parent, ENarrative
     base->SetShape(engine::Image::Shape::RoundedRectangle);
     base->SetCornerRadius(70);
     base->SetColor(engine::Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1));
-    engine::Image* face = AddShape(go->GetTransform(), "Face", {380, 140}, color, engine::Image::Shape::RoundedRectangle, 70);
+    engine::Image* face = UI::UIShape::Add(go->GetTransform(), "Face", {380, 140}, color, engine::Image::Shape::RoundedRectangle, 70);
     face->GetRectTransform()->SetAnchoredPosition({0, 5});
-    engine::Text* text = AddText(face->GetTransform(), "Label", label, 60, engine::Color::White(), true);
+    engine::Text* text = UI::UITextLabel::Add(face->GetTransform(), "Label", label, 60, engine::Color::White(), true);
     text->GetRectTransform()->Stretch();
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(base);
@@ -93,10 +83,10 @@ Item* BuildItem(engine::Transform* parent, const char* name, ENarrativeType type
         pictureObject->GetRectTransform()->SetSizeDelta({140, 140});
     }
 
-    engine::Image* plate = AddShape(character->GetTransform(), "NamePlate", {420, 110}, UI::Palette::Ribbon,
+    engine::Image* plate = UI::UIShape::Add(character->GetTransform(), "NamePlate", {420, 110}, UI::Palette::Ribbon,
                                     engine::Image::Shape::RoundedRectangle, 55);
     PlaceFromBottom(plate->GetRectTransform(), {0, 150});
-    engine::Text* nameText = AddText(plate->GetTransform(), "Name", "", 56, engine::Color::White(), true);
+    engine::Text* nameText = UI::UITextLabel::Add(plate->GetTransform(), "Name", "", 56, engine::Color::White(), true);
     nameText->GetRectTransform()->Stretch();
 
     auto* bubble = engine::GameObject::CreateUI("Bubble", character->GetTransform());
@@ -112,16 +102,16 @@ Item* BuildItem(engine::Transform* parent, const char* name, ENarrativeType type
     bubbleShape->SetRaycastTarget(false);
     // The tail points down at the speaker (left of centre; mirrored for the right side).
     engine::Image* tail =
-        AddShape(bubbleImage->GetTransform(), "Tail", {70, 70}, UI::Palette::Panel, engine::Image::Shape::Circle);
+        UI::UIShape::Add(bubbleImage->GetTransform(), "Tail", {70, 70}, UI::Palette::Panel, engine::Image::Shape::Circle);
     tail->GetRectTransform()->SetAnchorMin({0.3f, 0});
     tail->GetRectTransform()->SetAnchorMax({0.3f, 0});
     tail->GetRectTransform()->SetAnchoredPosition({0, -30});
     engine::Image* dot =
-        AddShape(bubbleImage->GetTransform(), "TailDot", {36, 36}, UI::Palette::Panel, engine::Image::Shape::Circle);
+        UI::UIShape::Add(bubbleImage->GetTransform(), "TailDot", {36, 36}, UI::Palette::Panel, engine::Image::Shape::Circle);
     dot->GetRectTransform()->SetAnchorMin({0.26f, 0});
     dot->GetRectTransform()->SetAnchorMax({0.26f, 0});
     dot->GetRectTransform()->SetAnchoredPosition({0, -90});
-    engine::Text* message = AddText(bubble->GetTransform(), "Message", "", 54, UI::Palette::Ink, false);
+    engine::Text* message = UI::UITextLabel::Add(bubble->GetTransform(), "Message", "", 54, UI::Palette::Ink, false);
     message->GetRectTransform()->Stretch();
     message->GetRectTransform()->SetOffsetMin({50, 40});
     message->GetRectTransform()->SetOffsetMax({-50, -40});

@@ -28,20 +28,6 @@ namespace Vantor::Screens::WeeklyPhrases {
 
 namespace {
 
-engine::Image* AddShape(engine::Transform* parent, const char* name, engine::Vector2 size, engine::Color color,
-                        engine::Image::Shape shape, float radius = 0) {
-    return UI::UIShape::Add(parent, name, size, color, shape, radius);
-}
-
-engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
-                      engine::Color color, bool bold, engine::Vector2 box, engine::Vector2 position) {
-    engine::Text* label = UI::UITextLabel::Add(engine::GameObject::CreateUI(name, parent), text, size, color, bold);
-    label->GetRectTransform()->SetSizeDelta(box);
-    label->GetRectTransform()->SetAnchoredPosition(position);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    return label;
-}
-
 std::string Text(const char* key) { return LocalizationManager::GetLocalization(key); }
 
 engine::GameObject* BuildLetterCell(engine::Transform* parent) {
@@ -52,9 +38,9 @@ engine::GameObject* BuildLetterCell(engine::Transform* parent) {
     element->SetPreferredWidth(88);
     element->SetPreferredHeight(108);
     auto* group = go->AddComponent<engine::CanvasGroup>();
-    engine::Image* back = AddShape(go->GetTransform(), "Back", {86, 106}, UI::Palette::Darker(UI::Palette::Gold, 0.82f),
+    engine::Image* back = UI::UIShape::Add(go->GetTransform(), "Back", {86, 106}, UI::Palette::Darker(UI::Palette::Gold, 0.82f),
                                    engine::Image::Shape::RoundedRectangle, 20);
-    AddShape(back->GetTransform(), "Face", {76, 94}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 16)
+    UI::UIShape::Add(back->GetTransform(), "Face", {76, 94}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 16)
         ->GetRectTransform()
         ->SetAnchoredPosition({0, 3});
     auto* letterObject = engine::GameObject::CreateUI("Letter", go->GetTransform());
@@ -102,7 +88,7 @@ engine::Button* AddButton(engine::Transform* parent, const char* name, const std
     base->SetShape(engine::Image::Shape::RoundedRectangle);
     base->SetCornerRadius(76);
     base->SetColor(engine::Color(color.r * 0.7f, color.g * 0.7f, color.b * 0.7f, 1));
-    engine::Image* face = AddShape(go->GetTransform(), "Face", {480, 150}, color, engine::Image::Shape::RoundedRectangle, 76);
+    engine::Image* face = UI::UIShape::Add(go->GetTransform(), "Face", {480, 150}, color, engine::Image::Shape::RoundedRectangle, 76);
     face->GetRectTransform()->SetAnchoredPosition({0, 5});
     UI::UITextLabel::Add(engine::GameObject::CreateUI("Label", face->GetTransform()), label, 64, engine::Color::White(), true)
         ->GetRectTransform()->Stretch();
@@ -124,9 +110,9 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     engine::Transform* page = pageRect->GetTransform();
 
     engine::Image* badge =
-        AddShape(page, "TimerBadge", {520, 96}, UI::Palette::Plum, engine::Image::Shape::RoundedRectangle, 48);
-    engine::Text* days = AddText(badge->GetTransform(), "DaysLeft", "", 50, engine::Color::White(), true, {500, 90}, {0, 0});
-    engine::Text* badgeCountdown = AddText(badge->GetTransform(), "Countdown", "", 54, engine::Color::White(), true,
+        UI::UIShape::Add(page, "TimerBadge", {520, 96}, UI::Palette::Plum, engine::Image::Shape::RoundedRectangle, 48);
+    engine::Text* days = UI::UITextLabel::Add(badge->GetTransform(), "DaysLeft", "", 50, engine::Color::White(), true, {500, 90}, {0, 0});
+    engine::Text* badgeCountdown = UI::UITextLabel::Add(badge->GetTransform(), "Countdown", "", 54, engine::Color::White(), true,
                                            {500, 90}, {0, 0});
     auto* badgeTimer = badgeCountdown->GetGameObject()->AddComponent<UI::UITimerText>();
     badgeTimer->SetTextComponent(badgeCountdown);
@@ -159,10 +145,10 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     timer->GetRectTransform()->SetSizeDelta({880, 200});
     timer->GetRectTransform()->SetAnchoredPosition({0, -290});
     auto* timerGroup = timer->AddComponent<engine::CanvasGroup>();
-    AddText(timer->GetTransform(), "EndsIn", Text("WeeklyPhrase_EndsIn"), 46, UI::Palette::Ink, false, {860, 70},
+    UI::UITextLabel::Add(timer->GetTransform(), "EndsIn", Text("WeeklyPhrase_EndsIn"), 46, UI::Palette::Ink, false, {860, 70},
             {0, 40});
     engine::Text* countdown =
-        AddText(timer->GetTransform(), "Countdown", "", 72, UI::Palette::Ribbon, true, {860, 90}, {0, -40});
+        UI::UITextLabel::Add(timer->GetTransform(), "Countdown", "", 72, UI::Palette::Ribbon, true, {860, 90}, {0, -40});
     auto* countdownTimer = countdown->GetGameObject()->AddComponent<UI::UITimerText>();
     countdownTimer->SetTextComponent(countdown);
 
@@ -173,14 +159,14 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
     engine::Button* claim =
         AddButton(reward->GetTransform(), "ClaimButton", Text("Button_Claim"), UI::Palette::Green, {0, 0});
 
-    engine::Text* finish = AddText(panelObject->GetTransform(), "FinishText", Text("WeeklyPhrase_Finish"), 42,
+    engine::Text* finish = UI::UITextLabel::Add(panelObject->GetTransform(), "FinishText", Text("WeeklyPhrase_Finish"), 42,
                                    UI::Palette::Ink, false, {860, 200}, {0, -470});
-    engine::Text* next = AddText(panelObject->GetTransform(), "NextText", Text("WeeklyPhrase_Next"), 42,
+    engine::Text* next = UI::UITextLabel::Add(panelObject->GetTransform(), "NextText", Text("WeeklyPhrase_Next"), 42,
                                  UI::Palette::Ink, false, {860, 200}, {0, -470});
     next->GetGameObject()->SetActive(false);
 
     engine::Text* empty =
-        AddText(page, "EmptyText", Text("WeeklyPhrase_None"), 52, UI::Palette::Ink, false, {820, 300}, {0, 0});
+        UI::UITextLabel::Add(page, "EmptyText", Text("WeeklyPhrase_None"), 52, UI::Palette::Ink, false, {820, 300}, {0, 0});
     empty->GetGameObject()->SetActive(false);
 
     auto* panel = panelObject->AddComponent<UIWeeklyPhrases>();
@@ -215,12 +201,12 @@ UIWeeklyPhrasesPage* BuildPhrasePage(engine::Transform* content, UIWeeklyPhrases
 void BuildRulesPage(engine::Transform* content) {
     engine::Transform* page = AddPage(content, "RulesPage")->GetTransform();
     page->GetGameObject()->AddComponent<UI::ScrollPaginatorPage>();
-    AddText(page, "Title", Text("WeeklyPhrase_HowTo_Title"), 70, UI::Palette::Ribbon, true, {860, 110}, {0, 380});
-    AddShape(page, "Tile", {150, 170}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 30)
+    UI::UITextLabel::Add(page, "Title", Text("WeeklyPhrase_HowTo_Title"), 70, UI::Palette::Ribbon, true, {860, 110}, {0, 380});
+    UI::UIShape::Add(page, "Tile", {150, 170}, UI::Palette::Gold, engine::Image::Shape::RoundedRectangle, 30)
         ->GetRectTransform()
         ->SetAnchoredPosition({0, 170});
-    AddText(page, "Star", "\xE2\x98\x85", 100, engine::Color::White(), true, {150, 170}, {0, 170});
-    AddText(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, UI::Palette::Ink, false, {820, 520}, {0, -220});
+    UI::UITextLabel::Add(page, "Star", "\xE2\x98\x85", 100, engine::Color::White(), true, {150, 170}, {0, 170});
+    UI::UITextLabel::Add(page, "Rules", Text("WeeklyPhrase_HowTo_Text"), 50, UI::Palette::Ink, false, {820, 520}, {0, -220});
 }
 
 // The header's titles, one a page, sliding in step with the pages.
@@ -240,7 +226,7 @@ UI::ScrollPaginatorTitles* BuildTitles(engine::Transform* header) {
     scroll->SetViewport(strip->GetRectTransform());
     const char* keys[] = {"Screen_WeeklyPhrase", "WeeklyPhrase_HowTo_Title"};
     for (int page = 0; page < 2; ++page) {
-        engine::Text* title = AddText(content->GetTransform(), "Title", Text(keys[page]), 60, engine::Color::White(), true,
+        engine::Text* title = UI::UITextLabel::Add(content->GetTransform(), "Title", Text(keys[page]), 60, engine::Color::White(), true,
                                       {0, 0}, {0, 0});
         engine::RectTransform* rect = title->GetRectTransform();
         rect->SetAnchorMin({page * 0.5f, 0});
@@ -255,7 +241,6 @@ UI::ScrollPaginatorTitles* BuildTitles(engine::Transform* header) {
 
 }  // namespace
 
-
 void UIWeeklyPhraseScreenPrefab::Register() { engine::Prefabs::Register(Path, &Build); }
 
 engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent) {
@@ -263,10 +248,10 @@ engine::GameObject* UIWeeklyPhraseScreenPrefab::Build(engine::Transform* parent)
     engine::GameObject* root = window.root;
     engine::GameObject* main = window.main;
 
-    engine::Image* card = AddShape(main->GetTransform(), "Panel", {980, 1560}, UI::Palette::Cream,
+    engine::Image* card = UI::UIShape::Add(main->GetTransform(), "Panel", {980, 1560}, UI::Palette::Cream,
                                    engine::Image::Shape::RoundedRectangle, 60);
     engine::RectTransform* panelRect = card->GetRectTransform();
-    engine::Image* header = AddShape(card->GetTransform(), "Header", {980, 170}, UI::Palette::Ribbon,
+    engine::Image* header = UI::UIShape::Add(card->GetTransform(), "Header", {980, 170}, UI::Palette::Ribbon,
                                      engine::Image::Shape::RoundedRectangle, 60);
     header->GetRectTransform()->SetAnchoredPosition({0, 695});
     UI::ScrollPaginatorTitles* titles = BuildTitles(header->GetTransform());

@@ -6,22 +6,6 @@
 
 namespace Vantor::Screens::Leaderboard {
 
-engine::Text* LeaderboardWidgets::AddText(engine::Transform* parent, const char* name, const std::string& text, int size,
-                                          engine::Color color, bool bold, engine::Vector2 size2,
-                                          engine::Vector2 position) {
-    auto* go = engine::GameObject::CreateUI(name, parent);
-    engine::Text* label = UI::UITextLabel::Add(go, text, size, color, bold);
-    go->GetRectTransform()->SetSizeDelta(size2);
-    go->GetRectTransform()->SetAnchoredPosition(position);
-    return label;
-}
-
-engine::Image* LeaderboardWidgets::AddShape(engine::Transform* parent, const char* name, engine::Vector2 size,
-                                            engine::Color color, engine::Image::Shape shape, float radius,
-                                            engine::Vector2 position) {
-    return UI::UIShape::Add(parent, name, size, color, shape, radius, position);
-}
-
 engine::Button* LeaderboardWidgets::AddButton(engine::Transform* parent, const char* name, const std::string& label,
                                               engine::Color color, engine::Vector2 size, engine::Vector2 position) {
     auto* go = engine::GameObject::CreateUI(name, parent);
@@ -31,12 +15,12 @@ engine::Button* LeaderboardWidgets::AddButton(engine::Transform* parent, const c
     base->SetShape(engine::Image::Shape::RoundedRectangle);
     base->SetCornerRadius(size.y * 0.5f);
     base->SetColor(UI::Palette::Darker(color, 0.7f));
-    engine::Image* face = AddShape(go->GetTransform(), "Face", {size.x, size.y - 10}, color,
-                                   engine::Image::Shape::RoundedRectangle, size.y * 0.5f, {0, 5});
+    engine::Image* face = UI::UIShape::Add(go->GetTransform(), "Face", {size.x, size.y - 10}, color,
+                                           engine::Image::Shape::RoundedRectangle, size.y * 0.5f, {0, 5});
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(base);
-    AddText(face->GetTransform(), "Label", label, static_cast<int>(size.y * 0.4f), engine::Color::White(), true,
-            {size.x - 40, size.y - 20}, {0, 0});
+    UI::UITextLabel::Add(face->GetTransform(), "Label", label, static_cast<int>(size.y * 0.4f), engine::Color::White(), true,
+                         {size.x - 40, size.y - 20}, {0, 0});
     return button;
 }
 
@@ -49,7 +33,7 @@ engine::Button* LeaderboardWidgets::AddCloseButton(engine::Transform* parent, en
     image->SetColor(UI::Palette::Darker(UI::Palette::Orange, 0.8f));
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(image);
-    AddText(go->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true, {120, 120}, {0, 0});
+    UI::UITextLabel::Add(go->GetTransform(), "Cross", "\xE2\x9C\x95", 60, engine::Color::White(), true, {120, 120}, {0, 0});
     return button;
 }
 

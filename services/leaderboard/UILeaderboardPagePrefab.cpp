@@ -7,6 +7,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/ui/Palette.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/UITextLabel.h"
 #include "foundation/ui/UITimerText.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/UILeaderboardFriendsPage.h"
@@ -31,22 +33,22 @@ UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
     // Ribbon tails under a two-tone medal: gold, silver and bronze for the first three places.
     UILeaderboardTopPositionItem::PlaceImage ribbon;
     ribbon._images = {
-        W::AddShape(go->GetTransform(), "RibbonLeft", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {-16, -38}),
-        W::AddShape(go->GetTransform(), "RibbonRight", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {16, -38})};
+        UI::UIShape::Add(go->GetTransform(), "RibbonLeft", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {-16, -38}),
+        UI::UIShape::Add(go->GetTransform(), "RibbonRight", {30, 64}, UI::Palette::Orange, Shape::Rectangle, 0, {16, -38})};
     ribbon._colors = {engine::Color::FromBytes(226, 70, 70), engine::Color::FromBytes(70, 130, 226),
                       engine::Color::FromBytes(70, 170, 110)};
     UILeaderboardTopPositionItem::PlaceGradient medal;
     engine::Image* outer =
-        W::AddShape(go->GetTransform(), "Medal", {104, 104}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
+        UI::UIShape::Add(go->GetTransform(), "Medal", {104, 104}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
     engine::Image* inner =
-        W::AddShape(go->GetTransform(), "MedalFace", {80, 80}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
+        UI::UIShape::Add(go->GetTransform(), "MedalFace", {80, 80}, UI::Palette::Orange, Shape::Circle, 0, {0, 6});
     medal._images = {{outer, inner}};
     medal._colors = {{engine::Color::FromBytes(230, 164, 24), engine::Color::FromBytes(255, 212, 72)},
                      {engine::Color::FromBytes(150, 160, 176), engine::Color::FromBytes(214, 220, 230)},
                      {engine::Color::FromBytes(168, 98, 48), engine::Color::FromBytes(226, 152, 96)}};
     parts.images = {ribbon};
     parts.gradients = {medal};
-    parts.text = W::AddText(go->GetTransform(), "Place", "1", 46, UI::Palette::Ink, true, {100, 80}, {0, 6});
+    parts.text = UI::UITextLabel::Add(go->GetTransform(), "Place", "1", 46, UI::Palette::Ink, true, {100, 80}, {0, 6});
     auto* badge = go->AddComponent<UILeaderboardTopPositionItem>();
     badge->Setup(parts);
     return badge;
@@ -55,7 +57,7 @@ UILeaderboardPositionItem* AddTopBadge(engine::Transform* parent) {
 UILeaderboardPositionItem* AddPlainBadge(engine::Transform* parent) {
     auto* go = engine::GameObject::CreateUI("Badge", parent);
     go->GetRectTransform()->SetSizeDelta({130, 100});
-    engine::Text* text = W::AddText(go->GetTransform(), "Place", "4", 42, UI::Palette::Darker(UI::Palette::Ink, 1.2f),
+    engine::Text* text = UI::UITextLabel::Add(go->GetTransform(), "Place", "4", 42, UI::Palette::Darker(UI::Palette::Ink, 1.2f),
                                     true, {130, 80}, {0, 0});
     text->SetResizeTextForBestFit(true);
     text->SetResizeTextMinSize(24);
@@ -75,7 +77,7 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     parts.color = pinned ? UI::Palette::OwnRow : UI::Palette::Row;
     parts.mainColor = UI::Palette::OwnRow;
     parts.background =
-        W::AddShape(go->GetTransform(), "Card", {width, CellHeight}, UI::Palette::Row, Shape::RoundedRectangle, 44);
+        UI::UIShape::Add(go->GetTransform(), "Card", {width, CellHeight}, UI::Palette::Row, Shape::RoundedRectangle, 44);
 
     auto* badges = engine::GameObject::CreateUI("Place", go->GetTransform());
     badges->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 85, 0});
@@ -84,9 +86,9 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     auto* avatar = engine::GameObject::CreateUI("Avatar", go->GetTransform());
     avatar->GetRectTransform()->SetSizeDelta({104, 104});
     avatar->GetRectTransform()->SetAnchoredPosition({-width * 0.5f + 220, 0});
-    auto* placeholder = W::AddShape(avatar->GetTransform(), "Placeholder", {104, 104}, engine::Color::FromBytes(255, 190, 120),
+    auto* placeholder = UI::UIShape::Add(avatar->GetTransform(), "Placeholder", {104, 104}, engine::Color::FromBytes(255, 190, 120),
                                     Shape::Circle);
-    W::AddText(placeholder->GetTransform(), "Face", "\xE2\x98\xBA", 68, engine::Color::White(), true, {104, 104}, {0, 0});
+    UI::UITextLabel::Add(placeholder->GetTransform(), "Face", "\xE2\x98\xBA", 68, engine::Color::White(), true, {104, 104}, {0, 0});
     parts.defaultAvatarCanvasGroup = placeholder->GetGameObject()->AddComponent<engine::CanvasGroup>();
     auto* picture = engine::GameObject::CreateUI("Picture", avatar->GetTransform());
     picture->GetRectTransform()->SetSizeDelta({96, 96});
@@ -96,14 +98,14 @@ UILeaderboardCellItem* UILeaderboardPagePrefab::BuildCell(engine::Transform* par
     parts.avatarImage = raw;
 
     const float nameWidth = width - 560;
-    parts.nameText = W::AddText(go->GetTransform(), "Name", "", 44, UI::Palette::Ink, false, {nameWidth, 90},
+    parts.nameText = UI::UITextLabel::Add(go->GetTransform(), "Name", "", 44, UI::Palette::Ink, false, {nameWidth, 90},
                                 {-width * 0.5f + 300 + nameWidth * 0.5f, 0});
     parts.nameText->SetAlignment(engine::TextAnchor::MiddleLeft);
     parts.nameText->SetResizeTextForBestFit(true);
     parts.nameText->SetResizeTextMinSize(26);
     parts.nameText->SetResizeTextMaxSize(44);
     parts.scoreText =
-        W::AddText(go->GetTransform(), "Score", "0", 50, UI::Palette::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
+        UI::UITextLabel::Add(go->GetTransform(), "Score", "0", 50, UI::Palette::Plum, true, {200, 90}, {width * 0.5f - 130, 0});
     parts.scoreText->SetAlignment(engine::TextAnchor::MiddleRight);
     auto* cell = go->AddComponent<UILeaderboardCellItem>();
     cell->Setup(parts);
@@ -125,14 +127,14 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     strip->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0));
     strip->AddComponent<engine::Mask>();
     engine::Image* pill =
-        W::AddShape(strip->GetTransform(), "Pill", {640, 92}, UI::Palette::Plum, Shape::RoundedRectangle, 46, {0, 110});
-    W::AddText(pill->GetTransform(), "Caption", Term("Leaderboard_ResetIn"), 34, UI::Palette::Cream, false, {330, 80},
+        UI::UIShape::Add(strip->GetTransform(), "Pill", {640, 92}, UI::Palette::Plum, Shape::RoundedRectangle, 46, {0, 110});
+    UI::UITextLabel::Add(pill->GetTransform(), "Caption", Term("Leaderboard_ResetIn"), 34, UI::Palette::Cream, false, {330, 80},
                {-140, 0});
-    engine::Text* time = W::AddText(pill->GetTransform(), "Time", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
+    engine::Text* time = UI::UITextLabel::Add(pill->GetTransform(), "Time", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
     auto* timer = time->GetGameObject()->AddComponent<UI::UITimerText>();
     timer->SetTextComponent(time);
     time->SetEnabled(false);
-    engine::Text* days = W::AddText(pill->GetTransform(), "Days", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
+    engine::Text* days = UI::UITextLabel::Add(pill->GetTransform(), "Days", "", 46, engine::Color::White(), true, {280, 80}, {160, 0});
     days->GetGameObject()->SetActive(false);
 
     // The list: rows laid out from the viewport's centre; the player panel shares that frame.
@@ -142,7 +144,7 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     frame->GetRectTransform()->SetAnchoredPosition({0, -65});
     auto* frameGroup = frame->AddComponent<engine::CanvasGroup>();
     engine::Image* viewportImage =
-        W::AddShape(frame->GetTransform(), "Viewport", frameSize, UI::Palette::Darker(UI::Palette::Cream, 0.93f),
+        UI::UIShape::Add(frame->GetTransform(), "Viewport", frameSize, UI::Palette::Darker(UI::Palette::Cream, 0.93f),
                     Shape::RoundedRectangle, 40);
     viewportImage->SetRaycastTarget(true);
     engine::GameObject* viewport = viewportImage->GetGameObject();
@@ -168,7 +170,7 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     list->SetSpacing(CellSpacing);
 
     engine::Text* empty =
-        W::AddText(frame->GetTransform(), "Empty", Term("Leaderboard_Empty"), 44,
+        UI::UITextLabel::Add(frame->GetTransform(), "Empty", Term("Leaderboard_Empty"), 44,
                    UI::Palette::Darker(UI::Palette::Ink, 1.3f), false, {frameSize.x - 120, 300}, {0, 0});
     empty->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     empty->GetGameObject()->SetActive(false);
@@ -177,7 +179,7 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
     panelObject->GetRectTransform()->SetSizeDelta({cellWidth + 16, CellHeight + 16});
     UILeaderboardCellItem* panelCell = BuildCell(panelObject->GetTransform(), cellWidth, true);
     // An orange rim around the pinned row, hidden with it.
-    W::AddShape(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16},
+    UI::UIShape::Add(panelCell->GetGameObject()->GetTransform(), "Glow", {cellWidth + 16, CellHeight + 16},
                 UI::Palette::Orange, Shape::RoundedRectangle, 52)
         ->GetGameObject()
         ->GetTransform()
@@ -207,19 +209,19 @@ UILeaderboardPage* UILeaderboardPagePrefab::Build(engine::Transform* parent, Typ
         login->GetRectTransform()->SetSizeDelta({frameSize.x, 520});
         login->GetRectTransform()->SetAnchoredPosition({0, 180});
         parts.facebookCanvasGroup = login->AddComponent<engine::CanvasGroup>();
-        W::AddShape(login->GetTransform(), "Card", {frameSize.x - 40, 500}, engine::Color::White(), Shape::RoundedRectangle, 48);
-        W::AddText(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, UI::Palette::Orange,
+        UI::UIShape::Add(login->GetTransform(), "Card", {frameSize.x - 40, 500}, engine::Color::White(), Shape::RoundedRectangle, 48);
+        UI::UITextLabel::Add(login->GetTransform(), "People", "\xE2\x98\xBA\xE2\x98\xBA\xE2\x98\xBA", 90, UI::Palette::Orange,
                    true, {600, 120}, {0, 150});
-        engine::Text* ask = W::AddText(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42,
+        engine::Text* ask = UI::UITextLabel::Add(login->GetTransform(), "Text", Term("Leaderboard_FriendsLogin"), 42,
                                        UI::Palette::Ink, false, {frameSize.x - 140, 160}, {0, 10});
         ask->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         parts.loginButton = W::AddButton(login->GetTransform(), "LoginButton", Term("Settings_Login"),
                                          engine::Color::FromBytes(66, 103, 178), {480, 140}, {0, -160});
-        auto* blocker = W::AddShape(root->GetTransform(), "Blocker", size, engine::Color(0.1f, 0.06f, 0.12f, 0.5f),
+        auto* blocker = UI::UIShape::Add(root->GetTransform(), "Blocker", size, engine::Color(0.1f, 0.06f, 0.12f, 0.5f),
                                     Shape::RoundedRectangle, 40);
         blocker->SetRaycastTarget(true);
         parts.blockCanvasGroup = blocker->GetGameObject()->AddComponent<engine::CanvasGroup>();
-        W::AddText(blocker->GetTransform(), "Wait", "\xE2\x80\xA6", 120, engine::Color::White(), true, {300, 200}, {0, 0});
+        UI::UITextLabel::Add(blocker->GetTransform(), "Wait", "\xE2\x80\xA6", 120, engine::Color::White(), true, {300, 200}, {0, 0});
         blocker->GetGameObject()->SetActive(false);
         friendsPage->Setup(parts);
         return friendsPage;

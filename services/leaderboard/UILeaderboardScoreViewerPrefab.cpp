@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "foundation/ui/Palette.h"
+#include "foundation/ui/UIShape.h"
+#include "foundation/ui/UITextLabel.h"
 #include "services/leaderboard/LeaderboardWidgets.h"
 #include "services/leaderboard/UILeaderboardScoreViewer.h"
 #include "foundation/ui/PopupWindowRoot.h"
@@ -18,9 +20,9 @@ engine::GameObject* UILeaderboardScoreViewerPrefab::BuildLabel(engine::Transform
     go->GetRectTransform()->SetSizeDelta({260, 110});
     auto* item = go->AddComponent<UILeaderboardScoreItem>();
     auto* group = go->AddComponent<engine::CanvasGroup>();
-    LeaderboardWidgets::AddShape(go->GetTransform(), "Back", {260, 110}, engine::Color(0.3f, 0.16f, 0.4f, 0.85f),
+    UI::UIShape::Add(go->GetTransform(), "Back", {260, 110}, engine::Color(0.3f, 0.16f, 0.4f, 0.85f),
                                  engine::Image::Shape::RoundedRectangle, 55);
-    engine::Text* text = LeaderboardWidgets::AddText(go->GetTransform(), "Text", "+0", 70,
+    engine::Text* text = UI::UITextLabel::Add(go->GetTransform(), "Text", "+0", 70,
                                                      engine::Color::FromBytes(255, 214, 72), true, {240, 100}, {0, 0});
     item->Setup({.gameObject = go,
                  .rectTransform = go->GetRectTransform(),
