@@ -24,6 +24,12 @@ engine::DateTime Tomorrow() { return engine::Clock::Now().AddDays(1).Date(); }
 
 }  // namespace
 
+void UIDaily7Screen::Setup(const Parts& parts) {
+    _rewardItems.assign(parts.rewardItems.begin(), parts.rewardItems.end());
+    _timerText = parts.timerText;
+    _timerPanel = parts.timerPanel;
+}
+
 UIDaily7Screen* UIDaily7Screen::Instance() {
     if (UIDaily7Screen* popup = PopupScreenSingleton<UIDaily7Screen>::Instance()) return popup;
     if (engine::Engine::IsStopping()) return nullptr;

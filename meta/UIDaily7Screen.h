@@ -22,10 +22,12 @@ class UIDaily7Screen : public UI::IResourcesPopupScreen<UIDaily7Screen> {
 public:
     static constexpr const char* TitleKey = "DailyRewardsTitle";
 
-    // Scene data.
-    std::vector<engine::Ref<UIDaily7Item>> _rewardItems;
-    engine::Ref<UI::BaseUITimerText> _timerText;
-    engine::Ref<engine::GameObject> _timerPanel;  // the countdown's caption, shown with it
+    struct Parts {
+        std::vector<UIDaily7Item*> rewardItems;  // the seven days, in order
+        UI::BaseUITimerText* timerText = nullptr;
+        engine::GameObject* timerPanel = nullptr;  // the countdown's caption, shown with it
+    };
+    void Setup(const Parts& parts);
 
     // The live popup, else a new one as its own canvas root.
     static UIDaily7Screen* Instance();
@@ -57,6 +59,9 @@ public:
     // The reward id of each day, read from the remote value on first use.
     const std::vector<std::string>& Rewards();
     bool OpeningChest() const { return _openingChest; }
+    const std::vector<engine::Ref<UIDaily7Item>>& RewardItems() const { return _rewardItems; }
+    UI::BaseUITimerText* TimerText() const { return _timerText.Get(); }
+    engine::GameObject* TimerPanel() const { return _timerPanel.Get(); }
 
 protected:
     void OnBeforeShow() override;
@@ -69,6 +74,9 @@ private:
     void StopTimer();
     void OnChestFinished();
 
+    std::vector<engine::Ref<UIDaily7Item>> _rewardItems;
+    engine::Ref<UI::BaseUITimerText> _timerText;
+    engine::Ref<engine::GameObject> _timerPanel;
     bool _openingChest = false;
     std::optional<std::vector<std::string>> _rewards;
     static inline bool _subscribed = false;

@@ -21,6 +21,18 @@ engine::Color Pick(const UIDaily7Item::StateColors& colors, UIDaily7Item::EState
 
 }  // namespace
 
+void UIDaily7Item::Setup(const Parts& parts) {
+    _dayText = parts.dayText;
+    _dayTexts.assign(parts.dayTexts.begin(), parts.dayTexts.end());
+    _completedPanel = parts.completedPanel;
+    _dayGradientTop = parts.dayGradientTop;
+    _dayGradientBottom = parts.dayGradientBottom;
+    _tomorrowRectTransform = parts.tomorrowRectTransform;
+    _textColors = parts.textColors;
+    _gradientTopColors = parts.gradientTopColors;
+    _gradientBottomColors = parts.gradientBottomColors;
+}
+
 void UIDaily7Item::SetDayInfo(int id, bool active, bool completed, bool canOpen) {
     if (_dayText) _dayText->SetText(LocalizationManager::GetLocalization("Daily7_DayN") + " " + std::to_string(id + 1));
     if (_tomorrowRectTransform) _tomorrowRectTransform->GetGameObject()->SetActive(active && !canOpen);

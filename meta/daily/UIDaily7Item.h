@@ -26,16 +26,18 @@ public:
 
     enum class EState { Completed, Active, Tomorrow, Inactive };
 
-    // Scene data.
-    engine::Ref<engine::Text> _dayText;
-    std::vector<engine::Ref<engine::Text>> _dayTexts;
-    engine::Ref<engine::GameObject> _completedPanel;
-    engine::Ref<engine::Graphic> _dayGradientTop;
-    engine::Ref<engine::Graphic> _dayGradientBottom;
-    engine::Ref<engine::RectTransform> _tomorrowRectTransform;
-    StateColors _textColors;
-    StateColors _gradientTopColors;
-    StateColors _gradientBottomColors;
+    struct Parts {
+        engine::Text* dayText = nullptr;
+        std::vector<engine::Text*> dayTexts;  // coloured by the state
+        engine::GameObject* completedPanel = nullptr;
+        engine::Graphic* dayGradientTop = nullptr;
+        engine::Graphic* dayGradientBottom = nullptr;
+        engine::RectTransform* tomorrowRectTransform = nullptr;  // the "tomorrow" ribbon
+        StateColors textColors;
+        StateColors gradientTopColors;
+        StateColors gradientBottomColors;
+    };
+    void Setup(const Parts& parts);
 
     void SetDayInfo(int id, bool active, bool completed, bool canOpen);
     void SetState(bool active, bool completed, bool canOpen);
@@ -47,6 +49,15 @@ public:
     EState State() const { return _state; }
 
 private:
+    engine::Ref<engine::Text> _dayText;
+    std::vector<engine::Ref<engine::Text>> _dayTexts;
+    engine::Ref<engine::GameObject> _completedPanel;
+    engine::Ref<engine::Graphic> _dayGradientTop;
+    engine::Ref<engine::Graphic> _dayGradientBottom;
+    engine::Ref<engine::RectTransform> _tomorrowRectTransform;
+    StateColors _textColors;
+    StateColors _gradientTopColors;
+    StateColors _gradientBottomColors;
     EState _state = EState::Inactive;
 };
 

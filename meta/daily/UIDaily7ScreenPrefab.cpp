@@ -58,15 +58,15 @@ UIDaily7Item* DayCell(engine::Transform* panel, int index, Vector2 position, Vec
     ShellUI::Localize(Draw::Glyph(ribbon->GetTransform(), "", {size.x - 24, 52}, 32), "Daily7_DayTomorrow");
 
     auto* cell = root->AddComponent<UIDaily7Item>();
-    cell->_dayText = day;
-    cell->_dayTexts = {day};
-    cell->_completedPanel = done->GetGameObject();
-    cell->_dayGradientTop = top;
-    cell->_dayGradientBottom = bottom;
-    cell->_tomorrowRectTransform = ribbon->GetRectTransform();
-    cell->_textColors = TextColors;
-    cell->_gradientTopColors = TopColors;
-    cell->_gradientBottomColors = BottomColors;
+    cell->Setup({.dayText = day,
+                 .dayTexts = {day},
+                 .completedPanel = done->GetGameObject(),
+                 .dayGradientTop = top,
+                 .dayGradientBottom = bottom,
+                 .tomorrowRectTransform = ribbon->GetRectTransform(),
+                 .textColors = TextColors,
+                 .gradientTopColors = TopColors,
+                 .gradientBottomColors = BottomColors});
     cell->SetDayInfo(index, false, false, false);
     return cell;
 }
@@ -82,11 +82,12 @@ engine::GameObject* UIDaily7ScreenPrefab::Build(engine::Transform* parent) {
     if (!parent) UI::OverlayRoot::AddScaler(frame.root);
     engine::Transform* panel = frame.panel->GetTransform();
 
-    std::vector<engine::Ref<UIDaily7Item>> cells;
+    UIDaily7Screen::Parts parts;
+    std::vector<UIDaily7Item*>& cells = parts.rewardItems;
     const float step = CellSize.x + 20;
-    for (int i = 0; i < 4; ++i) cells.emplace_back(DayCell(panel, i, {(i - 1.5f) * step, 230}, CellSize));
-    for (int i = 0; i < 2; ++i) cells.emplace_back(DayCell(panel, 4 + i, {(i - 1.5f) * step, -100}, CellSize));
-    cells.emplace_back(DayCell(panel, 6, {step, -100}, {CellSize.x * 2 + 20, CellSize.y}));
+    for (int i = 0; i < 4; ++i) cells.push_back(DayCell(panel, i, {(i - 1.5f) * step, 230}, CellSize));
+    for (int i = 0; i < 2; ++i) cells.push_back(DayCell(panel, 4 + i, {(i - 1.5f) * step, -100}, CellSize));
+    cells.push_back(DayCell(panel, 6, {step, -100}, {CellSize.x * 2 + 20, CellSize.y}));
 
     auto* timerPanel = engine::GameObject::CreateUI("Countdown", panel);
     timerPanel->GetRectTransform()->SetAnchoredPosition({0, -360});
@@ -104,9 +105,9 @@ engine::GameObject* UIDaily7ScreenPrefab::Build(engine::Transform* parent) {
 
     auto* popup = ShellUI::AttachPopup<UIDaily7Screen>(frame);
     popup->SetMainCanvas(frame.root->GetComponent<engine::Canvas>());
-    popup->_rewardItems = std::move(cells);
-    popup->_timerText = timer;
-    popup->_timerPanel = timerPanel;
+    parts.timerText = timer;
+    parts.timerPanel = timerPanel;
+    popup->Setup(parts);
     frame.root->SetActive(true);
     return frame.root;
 }

@@ -46,7 +46,7 @@ protected:
     }
     std::vector<State> States() const {
         std::vector<State> states;
-        for (const auto& cell : popup->_rewardItems) states.push_back(cell->State());
+        for (const auto& cell : popup->RewardItems()) states.push_back(cell->State());
         return states;
     }
     static Words::LevelItemPtr Level(int location, int level) {
@@ -96,9 +96,9 @@ TEST_F(DailyRewardsTest, OneChestPerVisitedDayWhateverTheDaysBetween) {
     EXPECT_EQ(UIDaily7Screen::NextOpenTime(), Local(16, 0));
     EXPECT_EQ(States(), (std::vector<State>{State::Completed, State::Tomorrow, State::Inactive, State::Inactive,
                                              State::Inactive, State::Inactive, State::Inactive}));
-    EXPECT_TRUE(popup->_timerPanel->ActiveSelf());
+    EXPECT_TRUE(popup->TimerPanel()->ActiveSelf());
     world.Step();
-    EXPECT_EQ(popup->_timerText->GetTimeString().substr(0, 3), "11:");  // about 12 h to Thursday 00:00 local
+    EXPECT_EQ(popup->TimerText()->GetTimeString().substr(0, 3), "11:");  // about 12 h to Thursday 00:00 local
     Close();
 
     // Wednesday evening: nothing new, the countdown runs to midnight.
@@ -106,7 +106,7 @@ TEST_F(DailyRewardsTest, OneChestPerVisitedDayWhateverTheDaysBetween) {
     Open();
     EXPECT_FALSE(popup->OpeningChest());
     world.Step();
-    EXPECT_EQ(popup->_timerText->GetTimeString().substr(0, 6), "02:29:");
+    EXPECT_EQ(popup->TimerText()->GetTimeString().substr(0, 6), "02:29:");
     Close();
 
     // Saturday, after two days away: day 2, not day 4.
@@ -176,7 +176,7 @@ TEST_F(DailyRewardsTest, ADayWithoutARewardRowSpendsNothing) {
     EXPECT_TRUE(UIDaily7Screen::CanOpen());
     EXPECT_TRUE(world.HasLog("UIDaily7Screen -> OpenCurrentChest -> no reward row for day 2"));
     EXPECT_EQ(UIDaily7Screen::Instance(), popup);
-    EXPECT_EQ(popup->_rewardItems.size(), 7u);
+    EXPECT_EQ(popup->RewardItems().size(), 7u);
 }
 
 TEST_F(DailyRewardsTest, TheDayIsSpentOnlyWhenItsChestIsTaken) {
