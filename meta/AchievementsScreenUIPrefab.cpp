@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "foundation/LocalizationManager.h"
+#include "foundation/ui/Palette.h"
 #include "foundation/ui/ScreenTweener.h"
 #include "foundation/ui/ScrollConflictManager.h"
 #include "foundation/ui/ScrollPaginator.h"
@@ -54,8 +55,6 @@ Image* AddRounded(engine::Transform* parent, const char* name, Vector2 size, Col
     return UI::UIShape::Add(parent, name, size, color, Image::Shape::RoundedRectangle, radius, position);
 }
 
-Color Darker(Color color, float factor) { return Color(color.r * factor, color.g * factor, color.b * factor, color.a); }
-
 // A raised button: a darker base under its face.
 engine::Button* AddButton(engine::Transform* parent, const char* name, const std::string& label, Color color,
                           Vector2 size, Vector2 position, int fontSize) {
@@ -63,7 +62,7 @@ engine::Button* AddButton(engine::Transform* parent, const char* name, const std
     auto* base = go->AddComponent<Image>();
     base->SetShape(Image::Shape::RoundedRectangle);
     base->SetCornerRadius(size.y / 2);
-    base->SetColor(Darker(color, 0.72f));
+    base->SetColor(UI::Palette::Darker(color, 0.72f));
     Image* face = AddRounded(go->GetTransform(), "Face", {size.x, size.y - 10}, color, size.y / 2, {0, 5});
     AddRounded(face->GetTransform(), "Shine", {size.x - 40, size.y * 0.28f}, Color(1, 1, 1, 0.22f), size.y * 0.14f,
                {0, size.y * 0.22f});
@@ -77,16 +76,17 @@ engine::Button* AddButton(engine::Transform* parent, const char* name, const std
 engine::GameObject* AddChest(engine::Transform* parent, const char* name, bool muted) {
     auto* chest = AddObject(parent, name, {150, 150});
     const Color body = muted ? Grey : Color::FromBytes(184, 108, 52);
-    const Color lid = muted ? Darker(Grey, 0.85f) : Color::FromBytes(150, 84, 38);
-    const Color band = muted ? Darker(Grey, 0.7f) : Gold;
+    const Color lid = muted ? UI::Palette::Darker(Grey, 0.85f) : Color::FromBytes(150, 84, 38);
+    const Color band = muted ? UI::Palette::Darker(Grey, 0.7f) : Gold;
     UI::UIShape::Add(chest->GetTransform(), "Glow", {150, 150}, muted ? Color(0, 0, 0, 0) : Color(1, 0.85f, 0.4f, 0.35f),
              Image::Shape::Circle);
     AddRounded(chest->GetTransform(), "Body", {120, 74}, body, 14, {0, -22});
     AddRounded(chest->GetTransform(), "Lid", {130, 50}, lid, 22, {0, 34});
     AddRounded(chest->GetTransform(), "BandBody", {120, 12}, band, 6, {0, -12});
     AddRounded(chest->GetTransform(), "BandLid", {22, 120}, band, 8, {0, 6});
-    UI::UIShape::Add(chest->GetTransform(), "Lock", {34, 34}, muted ? Darker(Grey, 0.6f) : Color::FromBytes(255, 226, 120),
-             Image::Shape::Circle, 0, {0, 8});
+    UI::UIShape::Add(chest->GetTransform(), "Lock", {34, 34},
+                     muted ? UI::Palette::Darker(Grey, 0.6f) : Color::FromBytes(255, 226, 120), Image::Shape::Circle, 0,
+                     {0, 8});
     return chest;
 }
 
@@ -138,7 +138,7 @@ engine::GameObject* BuildRow(engine::Transform* parent, engine::GameObject* (*se
     auto* item = row->AddComponent<TRow>();
     item->_nameText = name;
     item->_progressColor = Brown;
-    item->_completedColor = Darker(Green, 0.8f);
+    item->_completedColor = UI::Palette::Darker(Green, 0.8f);
     item->_collectedColor = Grey;
     item->_claimButton = claim;
     item->_buttonPanel = buttonPanel;

@@ -6,10 +6,6 @@
 
 namespace Vantor::Words {
 
-namespace {
-engine::Color Darker(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-}  // namespace
-
 engine::GameObject* PopupWidgets::Node(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                        engine::Vector2 position) {
     auto* go = engine::GameObject::CreateUI(name, parent);
@@ -53,7 +49,7 @@ std::string PopupWidgets::Term(const std::string& key) { return LocalizationMana
 engine::Button* PopupWidgets::PushButton(engine::Transform* parent, const std::string& name, const std::string& caption,
                                          engine::Vector2 size, engine::Vector2 position, engine::Color color) {
     auto* go = Node(parent, name, size, position);
-    RoundedImage(go, Darker(color, 0.72f), size.y * 0.45f);
+    RoundedImage(go, UI::Palette::Darker(color, 0.72f), size.y * 0.45f);
     auto* faceObject = engine::GameObject::CreateUI("Face", go->GetTransform());
     faceObject->GetRectTransform()->Stretch();
     faceObject->GetRectTransform()->SetOffsetMin({0, 12});
