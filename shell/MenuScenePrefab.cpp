@@ -6,7 +6,6 @@
 #include "services/AdsConfigs.h"
 #include "shell/ApplicationController.h"
 #include "shell/ShellUI.h"
-#include "shell/UILoseProgressScreenPrefab.h"
 #include "shell/UIMenuScreenPrefab.h"
 #include "shell/UISettingsScreenPrefab.h"
 #include "store/SpecialOffer1UIPrefab.h"
@@ -29,7 +28,6 @@ void MenuScenePrefab::BuildMenuScene() {
     UIMenuScreenPrefab::Build(canvas);
     ShellUI::BannerBackdrop(canvas);
     UISettingsScreenPrefab::BuildWrapper(canvas);
-    UILoseProgressScreenPrefab::BuildWrapper(canvas);
     UI::UIMessageMiniScreenPrefab::BuildWrapper(canvas);
     Store::SpecialOffer1UIPrefab::BuildWrapper(canvas);
     Store::SpecialOfferDisableBannerUIPrefab::BuildWrapper(canvas);

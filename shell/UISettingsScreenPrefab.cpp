@@ -4,6 +4,7 @@
 #include "foundation/ELocalizationItem.h"
 #include "foundation/LocalizationManager.h"
 #include "shell/ShellUI.h"
+#include "shell/UILoseProgressScreenPrefab.h"
 #include "shell/UISettingsScreen.h"
 
 namespace Vantor::Screens {
@@ -112,7 +113,12 @@ engine::GameObject* UISettingsScreenPrefab::Build(engine::Transform* parent) {
 }
 
 engine::GameObject* UISettingsScreenPrefab::BuildWrapper(engine::Transform* parent) {
-    return ShellUI::Wrapper<UISettingsScreen>(parent, "UISettingsScreen (wrapper)", Path);
+    engine::GameObject* settings = ShellUI::Wrapper<UISettingsScreen>(parent, "UISettingsScreen (wrapper)", Path);
+    // The language buttons ask their question in the lose-progress popup: every scene with the
+    // settings has it too, above them.
+    if (!engine::Prefabs::Has(UILoseProgressScreenPrefab::Path)) UILoseProgressScreenPrefab::Register();
+    UILoseProgressScreenPrefab::BuildWrapper(parent);
+    return settings;
 }
 
 }  // namespace Vantor::Screens

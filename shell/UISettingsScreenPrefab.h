@@ -11,6 +11,7 @@ public:
 
     static void Register();
     static engine::GameObject* Build(engine::Transform* parent);
+    // The settings' wrapper, and the lose-progress popup's that its language buttons open.
     static engine::GameObject* BuildWrapper(engine::Transform* parent);
 };
 

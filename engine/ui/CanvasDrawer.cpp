@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTexture.h"
@@ -156,7 +157,7 @@ void CanvasDrawer::Collect(std::vector<UIDrawItem>& out, const Camera* onlyCamer
     }
 }
 
-void CanvasDrawer::Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text)
+void CanvasDrawer::Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text, float scale)
 {
     Painter painter(renderer);
     for (const UIDrawItem& item : items) {
@@ -164,9 +165,23 @@ void CanvasDrawer::Draw(Renderer& renderer, const std::vector<UIDrawItem>& items
             continue;
         if (item.clip && item.clip->Empty())
             continue;
-        painter.SetClip(item.clip);
-        UIPaintContext context{painter, text, item.canvas->PixelTransform(item.graphic->GetTransform()), 1.0f,
-                               item.alpha, renderer.DrawsPixels()};
+        std::optional<PixelRect> clip = item.clip;
+        if (clip && scale != 1.0f) {
+            const int x0 = static_cast<int>(std::floor(clip->x * scale)), y0 = static_cast<int>(std::floor(clip->y * scale));
+            clip = PixelRect{x0, y0, static_cast<int>(std::ceil((clip->x + clip->w) * scale)) - x0,
+                             static_cast<int>(std::ceil((clip->y + clip->h) * scale)) - y0};
+        }
+        painter.SetClip(clip);
+        Affine2D toPixels = item.canvas->PixelTransform(item.graphic->GetTransform());
+        if (scale != 1.0f) {
+            toPixels.a *= scale;
+            toPixels.b *= scale;
+            toPixels.c *= scale;
+            toPixels.d *= scale;
+            toPixels.tx *= scale;
+            toPixels.ty *= scale;
+        }
+        UIPaintContext context{painter, text, toPixels, 1.0f, item.alpha, renderer.DrawsPixels()};
         context.pixelsPerUnit = context.toPixels.Scale();
         item.graphic->Paint(context);
     }
@@ -206,6 +221,19 @@ void CanvasDrawer::DrawFrame(Renderer& renderer)
     Draw(renderer, items, SharedTextCache());
     SharedTextCache().EndFrame();
     renderer.Present();
+}
+
+void CanvasDrawer::DrawOverlays(Renderer& renderer, RenderTexture& target)
+{
+    RenderTexture* previous = renderer.Target();
+    renderer.SetTarget(&target);
+    std::vector<UIDrawItem> items;
+    Collect(items);
+    std::erase_if(items, [](const UIDrawItem& item) { return item.canvas->EventCamera() != nullptr; });
+    const int screenHeight = Screen::Height();
+    const float scale = screenHeight > 0 ? static_cast<float>(target.Height()) / static_cast<float>(screenHeight) : 1.0f;
+    Draw(renderer, items, SharedTextCache(), scale);
+    renderer.SetTarget(previous);
 }
 
 void CanvasDrawer::DrawCamera(Renderer& renderer, Camera& camera)

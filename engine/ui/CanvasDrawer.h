@@ -11,6 +11,7 @@ class Camera;
 class Canvas;
 class Graphic;
 class Renderer;
+class RenderTexture;
 class TextRasterCache;
 
 // One graphic as the canvases draw it, in draw order.
@@ -32,12 +33,17 @@ public:
     static std::vector<Canvas*> SortedCanvases();
     // Every graphic to draw (or hit) this frame; only those of canvases seen by `camera` when set.
     static void Collect(std::vector<UIDrawItem>& out, const Camera* onlyCamera = nullptr);
-    // Draws the collected graphics into the renderer's current target.
-    static void Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text);
+    // Draws the collected graphics into the renderer's current target, their screen pixels scaled
+    // by `scale` (a target smaller than the screen).
+    static void Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text,
+                     float scale = 1.0f);
     // The frame: clear with the first camera's colour, draw every canvas, present.
     static void DrawFrame(Renderer& renderer);
     // What a camera shows, into its target texture (or the screen).
     static void DrawCamera(Renderer& renderer, Camera& camera);
+    // The overlay canvases (those no camera draws) over what the target holds, scaled from the
+    // screen to the target's size: with the cameras drawn first, the picture the player sees.
+    static void DrawOverlays(Renderer& renderer, RenderTexture& target);
     static TextRasterCache& SharedTextCache();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasDrawer.h"
 #include "foundation/CountActionHandler.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
@@ -119,7 +120,11 @@ void ScreenSharingUI::CreateScreenshot(const std::vector<engine::Camera*>& camer
         camera->Render();
         camera->SetTargetTexture(previous);
     }
-    if (engine::Renderer* renderer = engine::Renderer::Current()) renderer->SetTarget(nullptr);
+    // The screen's canvases draw on no camera: the picture takes them too, as the player sees them.
+    if (engine::Renderer* renderer = engine::Renderer::Current()) {
+        engine::CanvasDrawer::DrawOverlays(*renderer, *_renderTexture);
+        renderer->SetTarget(nullptr);
+    }
 }
 
 void ScreenSharingUI::PlayFlash() {

@@ -103,28 +103,9 @@ UIFinishScreenCoinsItem* BuildCoins(engine::Transform* content) {
     return item;
 }
 
-UIFinishScreenCognitionItem* BuildCognition(engine::Transform* content) {
-    auto* go = ItemNode(content, "CognitionItem", {820, 330}, {0, 20}, true);
-    UIFinishScreenCognitionItem::Parts parts;
-    PopupWidgets::Label(go->GetTransform(), "Title", PopupWidgets::Term("Screen_WordScore"), 54, P::SoftInk, {700, 80},
-                        {0, 100}, true);
-    parts.valueText = PopupWidgets::Label(go->GetTransform(), "Value", "0", 96, P::Ink, {400, 120}, {0, 10}, true);
-    parts.targetFlyPoint = parts.valueText->GetGameObject()->GetRectTransform();
-    parts.progressImage = PopupWidgets::FillBar(go->GetTransform(), "Progress", {680, 40}, {0, -95}, P::Blue);
-
-    // The level's score slides in from the right edge of the card.
-    auto* slot = PopupWidgets::Node(go->GetTransform(), "CurrentSlot", {260, 130}, {250, 10});
-    auto* current = engine::GameObject::CreateUI("Current", slot->GetTransform());
-    parts.currentGameObject = current;
-    parts.currentPanel = current->GetRectTransform();
-    PopupWidgets::RoundedImage(current, P::Blue, 60)->SetRaycastTarget(false);
-    parts.currentValueText =
-        PopupWidgets::Label(current->GetTransform(), "Value", "", 72, engine::Color::White(), {240, 120}, {0, 4}, true);
-    parts.startFlyPoint = current->GetTransform();
-    current->SetActive(false);
-
-    auto* flyHost = PopupWidgets::Node(go->GetTransform(), "FlyingParticles", {10, 10});
-    auto* emitterObject = PopupWidgets::Node(flyHost->GetTransform(), "Emitter", {10, 10});
+// The sparks that carry the level's word score into the total; copies are made from it.
+engine::GameObject* BuildScoreSparks(engine::Transform* parent) {
+    auto* emitterObject = PopupWidgets::Node(parent, "Emitter", {10, 10});
     emitterObject->SetActive(false);
     auto* emitter = emitterObject->AddComponent<engine::ParticleSystem>();
     emitter->SetDuration(0.5f);
@@ -134,10 +115,37 @@ UIFinishScreenCognitionItem* BuildCognition(engine::Transform* content) {
     emitter->SetStartSize(24, 30);
     emitter->SetStartColor(P::Blue);
     emitter->SetSimulationSpace(engine::ParticleSystem::SimulationSpace::World);
-    auto* target = emitterObject->AddComponent<UI::ParticlesTarget>();
-    target->SetParticleSystem(emitter);
+    emitterObject->AddComponent<UI::ParticlesTarget>()->SetParticleSystem(emitter);
+    emitterObject->SetBuilder(BuildScoreSparks);
+    return emitterObject;
+}
+
+UIFinishScreenCognitionItem* BuildCognition(engine::Transform* content) {
+    auto* go = ItemNode(content, "CognitionItem", {820, 330}, {0, 20}, true);
+    UIFinishScreenCognitionItem::Parts parts;
+    // The title over the card; the total on the left and the level's score on the right share the
+    // middle row; the progress below them.
+    PopupWidgets::Label(go->GetTransform(), "Title", PopupWidgets::Term("Screen_WordScore"), 54, P::SoftInk, {700, 70},
+                        {0, 115}, true);
+    parts.valueText = PopupWidgets::Label(go->GetTransform(), "Value", "0", 96, P::Ink, {360, 110}, {-150, 15}, true);
+    parts.targetFlyPoint = parts.valueText->GetGameObject()->GetRectTransform();
+    parts.progressImage = PopupWidgets::FillBar(go->GetTransform(), "Progress", {680, 40}, {0, -95}, P::Blue);
+
+    // The level's score slides in from the right edge of the card.
+    auto* slot = PopupWidgets::Node(go->GetTransform(), "CurrentSlot", {260, 110}, {230, 15});
+    auto* current = engine::GameObject::CreateUI("Current", slot->GetTransform());
+    parts.currentGameObject = current;
+    parts.currentPanel = current->GetRectTransform();
+    PopupWidgets::RoundedImage(current, P::Blue, 60)->SetRaycastTarget(false);
+    parts.currentValueText =
+        PopupWidgets::Label(current->GetTransform(), "Value", "", 72, engine::Color::White(), {240, 100}, {0, 4}, true);
+    parts.startFlyPoint = current->GetTransform();
+    current->SetActive(false);
+
+    auto* flyHost = PopupWidgets::Node(go->GetTransform(), "FlyingParticles", {10, 10});
+    engine::GameObject* emitterObject = BuildScoreSparks(flyHost->GetTransform());
     auto* flying = flyHost->AddComponent<UI::FlyingParticlesController>();
-    flying->SetTemplate(target);
+    flying->SetTemplate(emitterObject->GetComponent<UI::ParticlesTarget>());
     parts.flyingParticles = flying;
 
     auto* item = go->AddComponent<UIFinishScreenCognitionItem>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Prefabs.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UITweens.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/UnicodeText.h"
@@ -108,9 +109,33 @@ UINarrativeQuestionCharacterItem* UINarrativeScreen::GetQuestionNarrative(ENarra
 // ---------------------------------------------------------------------------------------------
 // Shows
 
+bool UINarrativeScreen::PointerHeld() {
+    return engine::Input::GetMouseButton(0) || engine::Input::TouchCount() > 0;
+}
+
+bool UINarrativeScreen::WaitForRelease(std::function<void()> show) {
+    if (!PointerHeld()) return false;
+    _waitingShows.push_back(std::move(show));
+    return true;
+}
+
+void UINarrativeScreen::LateUpdate() {
+    if (_waitingShows.empty() || PointerHeld()) return;
+    std::vector<std::function<void()>> shows = std::move(_waitingShows);
+    _waitingShows.clear();
+    for (const auto& show : shows) show();
+}
+
 void UINarrativeScreen::ShowLocationNarrative(ENarrativeType characterType, ENarrativeCharacter character,
                                               const std::string& localizedText, int locationIndex, bool sendEvent,
                                               ENarrativeShowSide showSide, bool withFade, Callback callback) {
+    if (WaitForRelease([self = engine::Ref<UINarrativeScreen>(this), characterType, character, localizedText,
+                        locationIndex, sendEvent, showSide, withFade, callback] {
+            if (self)
+                self->ShowLocationNarrative(characterType, character, localizedText, locationIndex, sendEvent,
+                                            showSide, withFade, callback);
+        }))
+        return;
     UINarrativeItem* item = GetNarrative(characterType);
     if (!item) item = _locationNarrativeCharacter.Get();
     engine::Ref<UINarrativeScreen> self = this;
@@ -133,6 +158,13 @@ void UINarrativeScreen::ShowQuestionLocationNarrative(ENarrativeType characterTy
                                                       ELocalizationItem yesAnswer, ELocalizationItem noAnswer,
                                                       bool sendEvent, ENarrativeShowSide showSide, bool withFade,
                                                       AnswerCallback callback) {
+    if (WaitForRelease([self = engine::Ref<UINarrativeScreen>(this), characterType, character, localizedText,
+                        locationIndex, yesAnswer, noAnswer, sendEvent, showSide, withFade, callback] {
+            if (self)
+                self->ShowQuestionLocationNarrative(characterType, character, localizedText, locationIndex, yesAnswer,
+                                                    noAnswer, sendEvent, showSide, withFade, callback);
+        }))
+        return;
     UINarrativeQuestionCharacterItem* item = GetQuestionNarrative(characterType);
     if (!item) item = _locationNarrativeQuestionCharacter.Get();
     engine::Ref<UINarrativeScreen> self = this;
@@ -155,6 +187,11 @@ void UINarrativeScreen::ShowQuestionLocationNarrative(ENarrativeType characterTy
 
 void UINarrativeScreen::ShowNarrative(UINarrativeItem* narrative, const std::string& localizedText, bool sendEvent,
                                       ENarrativeShowSide showSide, bool withFade, Callback callback) {
+    if (WaitForRelease([self = engine::Ref<UINarrativeScreen>(this), target = engine::Ref<UINarrativeItem>(narrative),
+                        localizedText, sendEvent, showSide, withFade, callback] {
+            if (self) self->ShowNarrative(target.Get(), localizedText, sendEvent, showSide, withFade, callback);
+        }))
+        return;
     ClearFadeButtonCallback();
     Activate(sendEvent);
     if (!narrative) {
@@ -181,6 +218,12 @@ void UINarrativeScreen::ShowNarrative(UINarrativeItem* narrative, const std::str
 void UINarrativeScreen::ShowQuestionNarrative(UINarrativeQuestionCharacterItem* narrative,
                                               const std::string& localizedText, bool sendEvent,
                                               ENarrativeShowSide showSide, bool withFade, AnswerCallback callback) {
+    if (WaitForRelease([self = engine::Ref<UINarrativeScreen>(this),
+                        target = engine::Ref<UINarrativeQuestionCharacterItem>(narrative), localizedText, sendEvent,
+                        showSide, withFade, callback] {
+            if (self) self->ShowQuestionNarrative(target.Get(), localizedText, sendEvent, showSide, withFade, callback);
+        }))
+        return;
     ClearFadeButtonCallback();
     Activate(sendEvent);
     if (!narrative) {

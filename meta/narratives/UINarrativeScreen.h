@@ -1,10 +1,12 @@
 #pragma once
 // The narrative screen of a scene: it dims the screen, brings in a character item with its speech
 // bubble, types the text page by page (pages split by "|"), advances on a tap anywhere, and
-// hides the character again. It publishes NarrativeEnable and NarrativeDisable.
+// hides the character again. It publishes NarrativeEnable and NarrativeDisable. A narrative that
+// comes due while a finger is down (a word being traced) waits until the finger is lifted.
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -69,10 +71,14 @@ public:
     bool IsOpen() const { return _gameObject && _gameObject->ActiveSelf(); }
     // A tap on the screen behind the bubble.
     void OnBackButtonClick();
+    // Shows asked while a finger was down, waiting for its release.
+    bool HasWaitingShows() const { return !_waitingShows.empty(); }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // After every Update of the frame the finger is lifted in (the drag's release is handled then).
+    void LateUpdate() override;
 
 private:
     void ShowPage(UINarrativeItem* narrative, const std::string& text, ENarrativeShowSide showSide, bool withFade,
@@ -81,6 +87,9 @@ private:
     void SetFadeButtonCallback(Callback next);
     void ClearFadeButtonCallback() { _tapStep = nullptr; }
     void FadeBackdrop(float alpha, Callback done);
+    // True when the show was put off until the finger is lifted.
+    bool WaitForRelease(std::function<void()> show);
+    static bool PointerHeld();
     template <typename Item>
     Item* LoadItem(ENarrativeType type, std::map<ENarrativeType, engine::Ref<Item>>& loaded,
                    const std::map<ENarrativeType, std::string>& resources);
@@ -90,6 +99,7 @@ private:
     engine::Ref<UINarrativeItem> _currentNarrativeItem;
     engine::Tween _fadeTween;
     Callback _tapStep;
+    std::vector<std::function<void()>> _waitingShows;
 };
 
 }  // namespace Vantor::Narratives

@@ -115,3 +115,27 @@ TEST(ConsentPopupTest, ItReportsTheAnswerOnceAndOpensThePrivacyPolicyWhenThereIs
     world.Advance(0.5);
     EXPECT_EQ(answers, std::vector<bool>{true});
 }
+
+// The settings open from the menu, the map and a level; the language question comes up from each.
+TEST(LanguageFromEverySceneTest, TheOtherLanguageAsksTheLoseProgressQuestionInTheMenuTheMapAndALevel) {
+    for (const char* scene : {"menu", "map", "gameplay"}) {
+        SCOPED_TRACE(scene);
+        ShellWorld world;
+        world.EnterMenu();
+        if (std::string(scene) == "map") ScenesController::LoadMap(true);
+        if (std::string(scene) == "gameplay")
+            ScenesController::LoadGame(ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem(), true);
+        world.FinishSwitch();
+        world.Advance(1);
+        Screens::UISettingsScreen::Instance()->Show(false, false);
+        world.Step();
+        engine::GameObject* russian = ShellWorld::FindObject("LanguageRussian");
+        ASSERT_NE(russian, nullptr);
+        world.Tap(russian);
+        world.Advance(0.5);
+        UILoseProgressScreen* popup = UILoseProgressScreen::Instance();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->IsResourcesWrapper());
+        EXPECT_EQ(popup->ScreenState(), UI::EScreenState::OPEN);
+    }
+}

@@ -5,6 +5,7 @@
 #include "devtools/DebugProperties.h"
 #include "engine/ui/Slider.h"
 #include "foundation/TutorialData.h"
+#include "foundation/ui/ParticlesTarget.h"
 #include "gameplay/popups/UIFinishScreen.h"
 #include "gameplay/SelectorLettersController.h"
 #include "gameplay/popups/UIFinishScreenButtonsItem.h"
@@ -123,6 +124,24 @@ TEST_F(FinishScreenTest, AFirstCompletionCountsTheCoinsCommitsTheWordScoreAndOnl
     next->SetEnabled(true);
     Tap(next);  // nothing is pending any more
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(FinishScreenTest, TheLevelsWordScoreFliesIntoTheTotalAsSparkCopiesWithoutAnError) {
+    UIFinishScreen* screen = Finish("1_3", true, 7);
+    engine::Transform* host = Node(screen, "CognitionItem/FlyingParticles");
+    ASSERT_NE(host, nullptr);
+    // Copies of the spark template fly while the word-score item runs.
+    int mostInFlight = 0;
+    for (double t = 0; t < ItemsStart + 3.5; t += world.FrameTime()) {
+        world.Step();
+        int inFlight = 0;
+        for (engine::Transform* child : host->Children())
+            if (child->GetGameObject()->ActiveSelf() && child->GetGameObject()->GetComponent<UI::ParticlesTarget>()) ++inFlight;
+        mostInFlight = std::max(mostInFlight, inFlight);
+    }
+    EXPECT_GT(mostInFlight, 0);
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 0);
+    EXPECT_FALSE(world.HasLog("has no builder"));
 }
 
 TEST_F(FinishScreenTest, WithoutWordScoreOrOnAReplayTheItemsPassOnWithoutCounting) {

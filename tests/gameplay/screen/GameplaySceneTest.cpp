@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "ScreenWorld.h"
 #include "engine/core/SceneManager.h"
@@ -23,6 +24,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/meta/narratives/NarrativeTesting.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "foundation/CamerasController.h"
+#include "gameplay/UILetterCell.h"
+#include "gameplay/popups/ScreenSharingUI.h"
+#include "gameplay/screen/GameplayLinks.h"
+#include "meta/NarrativeController.h"
+#include "meta/narratives/UINarrativeScreen.h"
 
 using namespace Vantor;
 using namespace Vantor::Words;
@@ -213,4 +222,53 @@ TEST_F(GameplaySceneTest, GrantedGhostSecondsStartFromTheButtonAndHintLetters) {
     EXPECT_TRUE(ghost->_tovnItem->ActiveInHierarchy());
     EXPECT_LT(faintest, 0.5f);
     EXPECT_EQ(hub->GetCurrentWordsStatus(), before);  // a pulse shows the letter, it does not open it
+}
+
+TEST_F(GameplaySceneTest, TheSharedPictureIsTheScreenAsThePlayerSeesIt) {
+    if (!world.UseOffscreenRenderer(540, 960)) GTEST_SKIP() << "no offscreen renderer";
+    LoadLevel("1_3");
+    CamerasController* cameras = CamerasController::Instance();
+    ASSERT_NE(cameras, nullptr);
+    GameplayLinks::showSharing({cameras->GetGameCamera(), cameras->GetUICamera()});
+    world.Advance(1);
+    ScreenSharingUI* popup = ScreenSharingUI::Instance();
+    ASSERT_NE(popup, nullptr);
+    engine::GameObject* share = popup->GetTransform()->Find("Main/Panel/ShareButton")->GetGameObject();
+    world.Tap(share);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(engine::ImageFile::LoadPngRgb(
+        (engine::Application::TemporaryCachePath() / ScreenSharingUI::ScreenshotFileName).string(), w, h, rgb));
+    EXPECT_EQ(w, 270);
+    EXPECT_EQ(h, 480);
+    // The wheel, the grid and the buttons are in it: far from one flat colour.
+    std::map<int, int> colours;
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) ++colours[(rgb[i] >> 3) << 10 | (rgb[i + 1] >> 3) << 5 | rgb[i + 2] >> 3];
+    int most = 0;
+    for (const auto& [colour, count] : colours) most = std::max(most, count);
+    EXPECT_LT(most, w * h * 7 / 10);
+    EXPECT_GT(colours.size(), 50u);
+}
+
+TEST_F(GameplaySceneTest, AStoryThatComesDueDuringADragWaitsForTheReleaseAndTheWordStillCounts) {
+    const LevelItemPtr level = LoadLevel("1_3");
+    const std::u32string word = level->Words.front();
+    std::vector<engine::Vector2> points;
+    for (ILetterObject* letter : UISelectableLettersContainer::Instance()->LettersForWord(word))
+        points.push_back(engine::RectTransformUtility::ScreenCenter(dynamic_cast<UISelectableLetterItem*>(letter)->GetRectTransform()));
+    ASSERT_EQ(points.size(), word.size());
+    world.PointerDown(points[0]);
+    world.PointerMove(points[1]);
+    Narratives::NarrativeController::ShowTutorialFirstTovin(nullptr);  // due now, mid-drag
+    world.Step(5);
+    Narratives::UINarrativeScreen* screen = Narratives::UINarrativeScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->IsOpen());
+    for (size_t i = 2; i < points.size(); ++i) world.PointerMove(points[i]);
+    world.PointerUp(points.back());
+    world.Step();
+    EXPECT_TRUE(screen->IsOpen());
+    world.Advance(1);
+    EXPECT_TRUE(SelectorLettersController::Instance()->IsWordCompleted(word));
+    EXPECT_EQ(actions.Count(EGameAction::WordSolved), 1);
 }
