@@ -49,7 +49,8 @@ void UILetterCell::Awake() {
 
 int UILetterCell::LetterFontSize() const {
     if (!_parts.backgroundImage) return _parts.letterText ? _parts.letterText->FontSize() : 0;
-    return static_cast<int>(_parts.backgroundImage->GetGameObject()->GetRectTransform()->GetRect().width);
+    // Four fifths of the tile: a capital with its descender (the legs of a Cyrillic "Д") stays on it.
+    return static_cast<int>(_parts.backgroundImage->GetGameObject()->GetRectTransform()->GetRect().width * 0.8f);
 }
 
 void UILetterCell::LateUpdate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,38 @@ void WordsCrossUIManager::SetCrossWord(CrossWordModel model) {
     CalculateCellsCount();
     DrawCells();
     InitializeZooming();
+    FitCellsRoot();
+}
+
+float WordsCrossUIManager::CellSideFor(engine::Vector2 area, int cols, int rows) {
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    const float side = std::min(area.x / static_cast<float>(cols), area.y / static_cast<float>(rows));
+    return std::max(0.0f, std::min({side, area.x / 5.0f, area.y / 3.0f}));
+}
+
+void WordsCrossUIManager::FitCellsRoot() {
+    engine::RectTransform* root = _cellsRootRectTransform.Get();
+    const auto* parent = root && root->GetTransform()->Parent()
+                             ? root->GetTransform()->Parent()->GetGameObject()->GetRectTransform()
+                             : nullptr;
+    if (!parent) return;
+    const engine::Vector2 area = GridRect()->GetRect().Size();
+    _fittedArea = area;
+    // The square block of the layout: its occupied squares fill the tighter side of the area, the
+    // empty squares that centre the shorter side may reach past the area.
+    const float side = CellSideFor(area, _cols, _rows) * static_cast<float>(std::max({_cols, _rows, 1}));
+    root->SetAnchorMin({0.5f, 0.5f});
+    root->SetAnchorMax({0.5f, 0.5f});
+    root->SetPivot({0.5f, 0.5f});
+    root->SetSizeDelta({side, side});
+    root->SetAnchoredPosition({0, 0});
+}
+
+void WordsCrossUIManager::LateUpdate() {
+    if (!_crossWord) return;
+    const engine::Vector2 area = GridRect()->GetRect().Size();
+    if (std::fabs(area.x - _fittedArea.x) > 0.5f || std::fabs(area.y - _fittedArea.y) > 0.5f) FitCellsRoot();
 }
 
 void WordsCrossUIManager::CalculateCellsCount() {

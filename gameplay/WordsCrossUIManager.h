@@ -17,6 +17,9 @@ class UIWordsGridZoomController;
 
 // The words grid of crossword levels: one cell per occupied square of the layout (shared where
 // words cross), fitted into the cells root and centred along its shorter side, with pan and zoom.
+// The cells root is the square block of the layout, as large as the grid's area lets the occupied
+// squares be (a cell at most a fifth of the area's width and a third of its height), and it
+// follows the area when that changes.
 class WordsCrossUIManager : public UIBaseWordsGrid {
 public:
     static constexpr int MaxLength = 31;
@@ -52,11 +55,16 @@ public:
     void CalculateCellsCount();
     // Makes the cells of a complete layout (a new layout replaces the words and cells).
     void SetCrossWord(CrossWordModel model);
+    // Sizes the cells root for the layout in the grid's area now.
+    void FitCellsRoot();
+    // A cell's side for a layout of cols x rows squares in an area of that size.
+    static float CellSideFor(engine::Vector2 area, int cols, int rows);
 
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     void ListenToHub();
@@ -66,6 +74,7 @@ private:
     std::optional<CrossWordModel> _crossWord;
     std::map<std::pair<int, int>, UILetterCell*> _currentCells;
     bool _zoomUsing = false;
+    engine::Vector2 _fittedArea{-1, -1};
 };
 
 }  // namespace Vantor::Words

@@ -115,6 +115,9 @@ engine::GameObject* UIChestOpenScreenPrefab::Build(engine::Transform* parent) {
     auto* panel = engine::GameObject::CreateUI("Panel", main->GetTransform());
     engine::RectTransform* panelRect = panel->GetRectTransform();
     panelRect->SetSizeDelta({1080, 1500});
+    // A card of its own, so the popup reads clearly over whatever window opened it.
+    AddShape(panel->GetTransform(), "Card", {1000, 1480}, engine::Color::FromBytes(58, 36, 84),
+             engine::Image::Shape::RoundedRectangle, 64);
 
     engine::Text* title = AddText(panel->GetTransform(), "Title", LocalizationManager::GetLocalization("WinRewardTitle"),
                                   96, engine::Color::FromBytes(255, 236, 170), true);

@@ -41,8 +41,10 @@ engine::GameObject* UICognitionPanelPrefab::Build(engine::Transform* parent) {
     slot->SetAnchorMin({1, 1});
     slot->SetAnchorMax({1, 1});
     slot->SetPivot({1, 1});
-    slot->SetSizeDelta({300, 130});
-    slot->SetAnchoredPosition({0, -300});
+    // In the band under the top bar, clear of the grid below it and of the special modes' counters
+    // beside it.
+    slot->SetSizeDelta({300, 110});
+    slot->SetAnchoredPosition({0, -225});
 
     auto* panel = engine::GameObject::CreateUI("Panel", root->GetTransform());
     engine::RectTransform* panelRect = panel->GetRectTransform();

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
-#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -194,10 +193,7 @@ WordsCrossUIManager* UIWordsGridPrefab::BuildCrossGrid(engine::Transform* parent
     auto* viewport = Stretched("Viewport", root);
     viewport->AddComponent<engine::Image>()->SetColor(engine::Color::Clear());  // takes the zoom's touches
     auto* content = Stretched("Content", viewport->GetTransform());
-    auto* cellsRoot = Stretched("CellsRoot", content->GetTransform());
-    auto* fitter = cellsRoot->AddComponent<engine::AspectRatioFitter>();
-    fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::FitInParent);
-    fitter->SetAspectRatio(1.0f);
+    auto* cellsRoot = Stretched("CellsRoot", content->GetTransform());  // the grid sizes it for its layout
     auto* centerPivot = engine::GameObject::CreateUI("CenterPivot", content->GetTransform());
     auto* zoomingPivot = engine::GameObject::CreateUI("ZoomingPivot", content->GetTransform());
     auto* scroll = frame.root->AddComponent<engine::ScrollRect>();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "gameplay/UILetterCell.h"
@@ -59,9 +60,41 @@ void WordsPlainGridUIManager::CalculateCellsCount() {
 }
 
 void WordsPlainGridUIManager::CalculateGridCellSize() {
-    const CellSizing sizing = CellSizeFor(GridRect()->GetRect().Size(), _rows, _rowSize);
+    _sizedArea = GridRect()->GetRect().Size();
+    _sizedScreen = ScreenSize();
+    const CellSizing sizing = CellSizeFor(_sizedArea, _rows, _rowSize);
     _cellSize = sizing.cellSize;
     _cellSpacing = sizing.cellSpacing;
+}
+
+engine::Vector2 WordsPlainGridUIManager::ScreenSize() {
+    return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+void WordsPlainGridUIManager::LateUpdate() {
+    if (_rowSize <= 0 || ScreenSize() == _sizedScreen) return;
+    const engine::Vector2 area = GridRect()->GetRect().Size();
+    if (std::fabs(area.x - _sizedArea.x) <= 0.5f && std::fabs(area.y - _sizedArea.y) <= 0.5f) return;
+    // The window was resized: the same rows, with cells sized for the area they have now.
+    CalculateGridCellSize();
+    for (engine::HorizontalLayoutGroup* row : _rowsPoolManager->UsedItems()) {
+        if (!row) continue;
+        row->GetGameObject()->GetRectTransform()->SetSizeDelta(_cellSize);
+        row->SetSpacing(_cellSpacing.x);
+        row->SetEnabled(true);
+    }
+    for (const auto& [word, cells] : CurrentWords())
+        for (UILetterCell* cell : cells)
+            if (cell) cell->RectTransform()->SetSizeDelta(_cellSize);
+    if (_leftGrid) {
+        _leftGrid->SetSpacing(_cellSpacing.y);
+        _leftGrid->SetEnabled(true);
+    }
+    if (_rightGrid) {
+        _rightGrid->SetSpacing(_cellSpacing.y);
+        _rightGrid->SetEnabled(_cols == 2);
+    }
+    FreezeLayoutsLater(true);
 }
 
 engine::HorizontalLayoutGroup* WordsPlainGridUIManager::TakeRow(engine::VerticalLayoutGroup* column, int position) {

@@ -17,7 +17,8 @@ namespace Vantor::Words {
 
 // The words grid of plain levels and the fallback of every other: one word per row, shortest
 // first, in one column up to five words and two beyond. Square cells are sized from the grid's
-// area; the layouts run while the grid is built and freeze 0.1 s later.
+// area; the layouts run while the grid is built and freeze 0.1 s later. A change of the window's
+// size sizes the cells again for the area they then have (a banner keeps them as they are).
 class WordsPlainGridUIManager : public UIBaseWordsGrid {
 public:
     static constexpr float FreezeDelay = 0.1f;
@@ -52,10 +53,12 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     engine::HorizontalLayoutGroup* TakeRow(engine::VerticalLayoutGroup* column, int position);
     void FreezeLayoutsLater(bool rowsToo);
+    static engine::Vector2 ScreenSize();
 
     engine::Ref<engine::VerticalLayoutGroup> _leftGrid;
     engine::Ref<engine::VerticalLayoutGroup> _rightGrid;
@@ -68,6 +71,8 @@ private:
     engine::Vector2 _cellSpacing;
     engine::Tween _freezeTween;
     bool _freezeRows = false;  // the pending freeze also stops the rows
+    engine::Vector2 _sizedArea;     // the area the cells were sized for
+    engine::Vector2 _sizedScreen;   // and the window size then
 };
 
 }  // namespace Vantor::Words

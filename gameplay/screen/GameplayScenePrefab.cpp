@@ -57,6 +57,10 @@ constexpr float ColumnX = 440;
 // Below the top bar and the special modes' counters.
 constexpr float GridTop = 340;
 constexpr float SpecialPanelsTop = 220;
+// The controls stand in the reference screen's frame pinned to the canvas bottom; the grid takes
+// everything between the top bar's band and the band above the wheel (current word, messages,
+// praise), which ends this far above the wheel's centre.
+constexpr float ControlsTop = WheelY + 550;
 
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -80,13 +84,26 @@ engine::GameObject* Stretched(engine::Transform* parent, const char* name) {
     return go;
 }
 
-// The upper part of the screen, between the top bar and the current-word panel.
+// The 1080x1920 reference frame, pinned to the bottom edge: what it holds keeps its distance from
+// the bottom of any window, and a taller window gives the room above it to the grid.
+engine::Transform* BuildControlsFrame(engine::Transform* parent) {
+    auto* frame = engine::GameObject::CreateUI("Controls", parent);
+    engine::RectTransform* rect = frame->GetRectTransform();
+    rect->SetAnchorMin({0.5f, 0});
+    rect->SetAnchorMax({0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({1080, 1920});
+    rect->SetAnchoredPosition({0, 0});
+    return frame->GetTransform();
+}
+
+// The upper part of the screen, between the top bar and the band above the wheel.
 engine::GameObject* BuildGridArea(engine::Transform* parent) {
     auto* area = engine::GameObject::CreateUI("GridArea", parent);
     engine::RectTransform* rect = area->GetRectTransform();
-    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({24, -70});
+    rect->SetOffsetMin({24, 960 + ControlsTop});
     rect->SetOffsetMax({-24, -GridTop});
     area->AddComponent<engine::Canvas>();  // lifted above the dimming in letter-select mode
     UIWordsGridPrefab::Build(area->GetTransform());
@@ -120,7 +137,7 @@ void BuildHelpButtons(engine::Transform* parent) {
         parent, Look{"UIHintWordRandomButton", "⚂", Palette::Green, {ColumnX, row(4)}}, EInventoryItem::WORD_RANDOM);
     // The ghost helper rests beside the foot of the right column.
     const engine::Vector2 ghost{ColumnX - 170, row(4) + 10};
-    TovinHintManagerPrefab::Build(parent, ghost, {ghost.x, ghost.y - 40});
+    TovinHintManagerPrefab::Build(parent, ghost, {ghost.x, ghost.y - 20});
 }
 
 }  // namespace
@@ -152,17 +169,19 @@ void BuildGameplayScene() {
     dim->SetRaycastTarget(false);
     tutorPanel->SetActive(false);
 
-    UIComboWordContainerPrefab::BuildEffect(screen, {0, WheelY}, UISelectableLettersContainerPrefab::Size);
-    UISelectableLettersContainer* wheel = UISelectableLettersContainerPrefab::Build(screen);
+    engine::Transform* controls = BuildControlsFrame(screen);
+    UIComboWordContainerPrefab::BuildEffect(controls, {0, WheelY}, UISelectableLettersContainerPrefab::Size);
+    UISelectableLettersContainer* wheel = UISelectableLettersContainerPrefab::Build(controls);
     wheel->GetRectTransform()->SetAnchoredPosition({0, WheelY});
     wheel->GetTransform()->SetLocalScale({WheelScale, WheelScale, 1});
-    auto* currentWord = PopupWidgets::Node(screen, "CurrentWord", {900, 120}, {0, WheelY + 410});
+    auto* currentWord = PopupWidgets::Node(controls, "CurrentWord", {700, 120}, {0, WheelY + 410});
     UICurrentWordControllerPrefab::Build(currentWord->GetTransform());
-    UIGameInfoMessageContainerPrefab::Build(screen, {0, WheelY + 410});
-    UIComboWordContainerPrefab::Build(screen, {0, WheelY + 520});
+    // Between the help columns, so a message never runs under a button.
+    UIGameInfoMessageContainerPrefab::Build(controls, {0, WheelY + 410});
+    UIComboWordContainerPrefab::Build(controls, {0, WheelY + 420});
 
     SpecialModePanelsPrefab::Build(screen, SpecialPanelsTop);
-    BuildHelpButtons(screen);
+    BuildHelpButtons(controls);
 
     SelectorLettersControllerPrefab::Build(screen, gridArea->GetTransform(),
                                            UISelectableLettersContainerPrefab::Connection(wheel),
@@ -171,7 +190,7 @@ void BuildGameplayScene() {
     HintEffectsPrefab::BuildWordEffects(gridArea->GetTransform());
     Pellow::Cognition::UICognitionPanelPrefab::Build(screen);
     UIFlyingLettersControllerPrefab::Build(screen);
-    TutorialFingerLettersController* finger = TutorialFingerPrefab::BuildLettersFinger(screen);
+    TutorialFingerLettersController* finger = TutorialFingerPrefab::BuildLettersFinger(controls);
     HintLetterSelectControllerPrefab::Build(screen, gridArea->GetComponent<engine::Canvas>());
 
     auto* manager = screenObject->AddComponent<GameplayUIManager>();

@@ -46,7 +46,7 @@ TovinHintManager* TovinHintManagerPrefab::Build(engine::Transform* parent, engin
     DrawGhost(figure->GetTransform());
 
     engine::GameObject* timer = PopupWidgets::Panel(figure->GetTransform(), "Timer", {Size * 0.9f, 56},
-                                                    {0, -Size * 0.72f}, Palette::Backdrop, Palette::Gold);
+                                                    {0, -Size * 0.5f}, Palette::Backdrop, Palette::Gold);
     auto* timerGroup = timer->AddComponent<engine::CanvasGroup>();
     engine::Text* timerText = PopupWidgets::Label(timer->GetTransform(), "Seconds", "", 36, engine::Color::White(),
                                                   {Size * 0.85f, 52}, {0, 0}, true);

@@ -25,7 +25,7 @@ UIComboWordContainer* UIComboWordContainerPrefab::Build(engine::Transform* paren
     parts.colors = {engine::Color::FromBytes(102, 187, 106), engine::Color::FromBytes(66, 165, 245),
                     engine::Color::FromBytes(171, 71, 188), engine::Color::FromBytes(255, 167, 38),
                     engine::Color::FromBytes(239, 83, 80)};
-    parts.animPosition = {0, 160};
+    parts.animPosition = {0, 60};  // drops into its place over the wheel, clear of the grid
     combo->Setup(parts);
     root->SetActive(true);
     return combo;

@@ -7,7 +7,8 @@ namespace Vantor::Words {
 
 UIGameInfoMessageContainer* UIGameInfoMessageContainerPrefab::Build(engine::Transform* parent,
                                                                     engine::Vector2 position) {
-    auto* root = PopupWidgets::Node(parent, "UIGameInfoMessageContainer", {860, 110}, position);
+    // As wide as the room between the help columns; a longer message wraps and shrinks.
+    auto* root = PopupWidgets::Node(parent, "UIGameInfoMessageContainer", {700, 120}, position);
     root->SetActive(false);
     auto* strip = engine::GameObject::CreateUI("Strip", root->GetTransform());
     strip->GetRectTransform()->Stretch();
@@ -16,7 +17,7 @@ UIGameInfoMessageContainer* UIGameInfoMessageContainerPrefab::Build(engine::Tran
     engine::Image* back = PopupWidgets::RoundedImage(strip, engine::Color::Black(), 55);
     back->SetRaycastTarget(false);
     engine::Text* text = PopupWidgets::Label(strip->GetTransform(), "Message", "", 46, engine::Color::White(),
-                                             {800, 96}, {0, 0}, true);
+                                             {650, 108}, {0, 0}, true);
     strip->SetActive(false);
     auto* info = root->AddComponent<UIGameInfoMessageContainer>();
     info->Setup(strip, group, strip->GetRectTransform(), back, text);

@@ -92,11 +92,15 @@ engine::Text* PriceBadge(engine::Transform* parent, engine::RectTransform*& pane
     return PopupWidgets::Label(pill->GetTransform(), "Value", "", 36, engine::Color::White(), {76, 50}, {16, 0}, true);
 }
 
-// A dark veil with a padlock: a rounded body under a half-ring shackle.
+// A veil that dims the face, and a padlock (a rounded body under a half-ring shackle) on a dark
+// badge at the lower right, so the button's own icon still reads through.
 engine::RectTransform* LockVeil(engine::Transform* parent) {
     auto* veil = PopupWidgets::Node(parent, "Locked", {S, S});
-    Circle(veil, {0.15f, 0.1f, 0.2f, 0.6f})->SetRaycastTarget(false);
-    auto* shackle = PopupWidgets::Node(veil->GetTransform(), "Shackle", {60, 60}, {0, 12});
+    Circle(veil, {0.15f, 0.1f, 0.2f, 0.45f})->SetRaycastTarget(false);
+    auto* badge = PopupWidgets::Node(veil->GetTransform(), "Padlock", {84, 84}, {S * 0.34f, -S * 0.3f});
+    Circle(badge, {0.22f, 0.14f, 0.3f, 0.95f})->SetRaycastTarget(false);
+    badge->GetTransform()->SetLocalScale({0.8f, 0.8f, 1});
+    auto* shackle = PopupWidgets::Node(badge->GetTransform(), "Shackle", {60, 60}, {0, 12});
     auto* line = shackle->AddComponent<engine::UILineRenderer>();
     std::vector<engine::Vector2> points;
     for (int i = 0; i <= 12; ++i) {
@@ -107,7 +111,7 @@ engine::RectTransform* LockVeil(engine::Transform* parent) {
     line->SetLineThickness(10);
     line->SetColor(Palette::Gold);
     line->SetRaycastTarget(false);
-    auto* body = PopupWidgets::Node(veil->GetTransform(), "Body", {66, 52}, {0, -14});
+    auto* body = PopupWidgets::Node(badge->GetTransform(), "Body", {66, 52}, {0, -14});
     PopupWidgets::RoundedImage(body, Palette::Gold, 10)->SetRaycastTarget(false);
     veil->SetActive(false);
     return veil->GetRectTransform();

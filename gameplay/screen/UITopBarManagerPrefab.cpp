@@ -30,10 +30,11 @@ engine::GameObject* UITopBarManagerPrefab::Build(engine::Transform* parent) {
     main->GetRectTransform()->Stretch();
     auto* panelObject = engine::GameObject::CreateUI("Panel", main->GetTransform());
     engine::RectTransform* panel = panelObject->GetRectTransform();
-    panel->SetAnchorMin({0, 1});
-    panel->SetAnchorMax({1, 1});
+    // Over the play column: its buttons keep their places when a wide window widens the canvas.
+    panel->SetAnchorMin({0.5f, 1});
+    panel->SetAnchorMax({0.5f, 1});
     panel->SetPivot({0.5f, 1});
-    panel->SetSizeDelta({-40, Height});
+    panel->SetSizeDelta({1040, Height});
     panel->SetAnchoredPosition({0, -20});
     PopupWidgets::RoundedImage(panelObject, Bar, 60)->SetRaycastTarget(false);
     engine::Transform* face = panelObject->GetTransform();

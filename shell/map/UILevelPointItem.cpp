@@ -88,8 +88,20 @@ void UILevelPointItem::SetChestItem(const Words::LevelItemPtr& levelItem) {
 
 void UILevelPointItem::SetMarkerItem(const Words::LevelItemPtr& levelItem) {
     auto* pool = Context ? Context->LevelPointMarkersPoolManager.get() : nullptr;
-    if (auto* marker = ToggleBadge(_markerItem, pool, GetTransform(), UILevelPointMarkerItem::NeedShow(levelItem)))
+    if (auto* marker = ToggleBadge(_markerItem, pool, GetTransform(), UILevelPointMarkerItem::NeedShow(levelItem))) {
         marker->SetLevelItem(levelItem);
+        PlaceMarker();
+    }
+}
+
+void UILevelPointItem::SetPosition(engine::Vector2 targetPosition) {
+    UIBaseMapPointItem<Words::LevelItemPtr>::SetPosition(targetPosition);
+    PlaceMarker();
+}
+
+void UILevelPointItem::PlaceMarker() {
+    // Towards the middle of the map: on screen, and clear of the road's levels above and below.
+    if (UILevelPointMarkerItem* marker = _markerItem.Get()) marker->StandBeside(GetTransform()->LocalPosition().x > 0);
 }
 
 void UILevelPointItem::OnButtonClick() {

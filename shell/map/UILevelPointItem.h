@@ -33,6 +33,8 @@ public:
     virtual void SetLevelItem(const Words::LevelItemPtr& levelItem);
     virtual void SetChestItem(const Words::LevelItemPtr& levelItem);
     virtual void SetMarkerItem(const Words::LevelItemPtr& levelItem);
+    // Also stands the pin on the side of the new place.
+    void SetPosition(engine::Vector2 targetPosition) override;
     virtual void SetItemVisual(Words::ELevelState state);
     virtual void OnClick(std::function<void(const Words::LevelItemPtr&)> callback) { onClick = std::move(callback); }
 
@@ -50,6 +52,7 @@ protected:
     void OnButtonClick() override;
 
 private:
+    void PlaceMarker();
     static void SetShown(engine::Image* image, bool shown);
 
     engine::Ref<engine::Image> _closedImage;

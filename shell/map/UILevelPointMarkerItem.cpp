@@ -83,6 +83,18 @@ void UILevelPointMarkerItem::ClearAvatarTexture() {
     _avatarTexture = nullptr;
 }
 
+void UILevelPointMarkerItem::SetPin(engine::RectTransform* pin, engine::RectTransform* tip) {
+    _pin = pin;
+    _tip = tip;
+}
+
+void UILevelPointMarkerItem::StandBeside(bool onLeft) {
+    const float side = onLeft ? -1.0f : 1.0f;
+    if (_pin) _pin->SetAnchoredPosition({side * PinOffsetX, PinOffsetY});
+    // The tip points at the level.
+    if (_tip) _tip->SetAnchoredPosition({-side * 52, 0});
+}
+
 void UILevelPointMarkerItem::StartIdle() {
     if (UI::SequenceExtensions::IfSafeActive(_sequence)) return;
     _sequence = engine::Tweens::AnchorPosY(GetRectTransform(), 50, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);

@@ -4,6 +4,7 @@
 #include <string>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RawImage.h"
@@ -11,10 +12,18 @@
 
 namespace Vantor::Screens::LevelsMap {
 
-// The pin over the current level, with the player's social picture when logged in.
+// The pin beside the current level, with the player's social picture when logged in. It stands on
+// the level's side towards the middle of the map, where it stays on screen and clear of the levels
+// above and below on the road.
 class UILevelPointMarkerItem : public engine::Behaviour {
 public:
     void Setup(engine::GameObject* defaultAvatarObject, engine::GameObject* avatarObject, engine::RawImage* avatarImage);
+    // The pin and its tip, which the side places.
+    void SetPin(engine::RectTransform* pin, engine::RectTransform* tip);
+    // Left of the level (pointing right at it) or right of it.
+    void StandBeside(bool onLeft);
+    static constexpr float PinOffsetX = 180;
+    static constexpr float PinOffsetY = 30;
 
     virtual void SetLevelItem(const Words::LevelItemPtr& levelItem);
     static bool NeedShow(const Words::LevelItemPtr& levelItem);
@@ -44,6 +53,8 @@ private:
     engine::Ref<engine::GameObject> _defaultAvatarObject;
     engine::Ref<engine::GameObject> _avatarObject;
     engine::Ref<engine::RawImage> _avatarImage;
+    engine::Ref<engine::RectTransform> _pin;
+    engine::Ref<engine::RectTransform> _tip;
     std::string _avatarUrl;
     std::shared_ptr<engine::Texture> _avatarTexture;
     engine::Tween _sequence;

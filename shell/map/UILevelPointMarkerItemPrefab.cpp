@@ -12,8 +12,9 @@ engine::GameObject* UILevelPointMarkerItemPrefab::Build(engine::Transform* paren
     using F = MapUiFactory;
     auto* root = F::Create(parent, "UILevelPointMarkerItem", {0, 0}, {0, 0});
     root->SetActive(false);
-    auto* pin = F::Create(root->GetTransform(), "Pin", {0, 150}, {124, 124})->GetTransform();
-    auto* tip = F::Shape(pin, "Tip", engine::Image::Shape::Rectangle, {0, -52}, {44, 44}, engine::Color::White());
+    auto* pin = F::Create(root->GetTransform(), "Pin", {-UILevelPointMarkerItem::PinOffsetX, UILevelPointMarkerItem::PinOffsetY},
+                          {124, 124})->GetTransform();
+    auto* tip = F::Shape(pin, "Tip", engine::Image::Shape::Rectangle, {52, 0}, {44, 44}, engine::Color::White());
     tip->GetTransform()->SetLocalEulerAngles({0, 0, 45});
     F::Circle(pin, "Shadow", {0, -6}, 124, engine::Color(0, 0, 0, 0.22f));
     F::Circle(pin, "Rim", {0, 0}, 124, engine::Color::White());
@@ -22,7 +23,9 @@ engine::GameObject* UILevelPointMarkerItemPrefab::Build(engine::Transform* paren
     auto* avatar = F::Create(pin, "Avatar", {0, 0}, {100, 100});
     auto* avatarImage = avatar->AddComponent<engine::RawImage>();
     avatarImage->SetRaycastTarget(false);
-    root->AddComponent<UILevelPointMarkerItem>()->Setup(face->GetGameObject(), avatar, avatarImage);
+    auto* marker = root->AddComponent<UILevelPointMarkerItem>();
+    marker->Setup(face->GetGameObject(), avatar, avatarImage);
+    marker->SetPin(pin->GetGameObject()->GetRectTransform(), tip->GetRectTransform());
     return root;
 }
 

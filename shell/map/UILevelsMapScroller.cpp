@@ -1,4 +1,6 @@
 #include "shell/map/UILevelsMapScroller.h"
+
+#include <cmath>
 #include <algorithm>
 #include <limits>
 #include "engine/core/GameObject.h"
@@ -44,6 +46,7 @@ void UILevelsMapScroller::Setup(const Parts& parts) {
     _blockerObject = parts.blockerObject;
     _fadeObject = parts.fadeObject;
     _fadeCanvasGroup = parts.fadeCanvasGroup;
+    _bottomGround = parts.bottomGround;
 }
 
 void UILevelsMapScroller::Awake() {
@@ -104,10 +107,21 @@ void UILevelsMapScroller::UpdateItemData() {
         item->EndPosition = total;
         item->Size = height;
     }
-    if (_cellsContent) _cellsContent->SetSizeDelta({0, -total});
+    if (_cellsContent) _cellsContent->SetSizeDelta({0, -total + BottomRoom});
+    if (engine::Image* ground = _bottomGround.Get()) {
+        const auto& lowest = _items.empty() ? nullptr : _items.back()->LevelsMapItemConfig;
+        ground->SetColor(lowest ? lowest->GroundColor : engine::Color::Clear());
+    }
 }
 
 float UILevelsMapScroller::ViewportHeight() const { return _context->ViewPortSize().y; }
+
+void UILevelsMapScroller::LateUpdate() {
+    if (!_cellsContent || !_context || _viewportSize <= 0) return;
+    if (std::fabs(ViewportHeight() - _viewportSize) <= 0.5f) return;
+    if (_scrollTweener.IsActive()) return;  // a programmed scroll ends clamped to the range it has then
+    MoveContent(_cellsContent->AnchoredPosition());
+}
 
 void UILevelsMapScroller::OnScrollValueChanged(engine::Vector2) {
     if (!_cellsContent) return;

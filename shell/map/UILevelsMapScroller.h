@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "puzzle/LevelItem.h"
@@ -41,6 +42,9 @@ public:
         engine::GameObject* blockerObject = nullptr;
         engine::GameObject* fadeObject = nullptr;
         engine::CanvasGroup* fadeCanvasGroup = nullptr;
+        // A strip of ground under the lowest chunk, so the first level's location title can be
+        // scrolled into view.
+        engine::Image* bottomGround = nullptr;
     };
     void Setup(const Parts& parts);
 
@@ -48,6 +52,8 @@ public:
     static constexpr float JumpScrollTime = 1.0f;
     // Where a level shows: this share of the viewport height below its top edge.
     static constexpr float LevelViewportShare = 0.75f;
+    // The height of that strip.
+    static constexpr float BottomRoom = 120;
 
     const std::shared_ptr<LevelsMapScrollContext>& Context() const { return _context; }
 
@@ -75,6 +81,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // A resized window: the map keeps inside the scroll range of the new viewport and shows the
+    // chunks it now reaches.
+    void LateUpdate() override;
 
     virtual void UpdateItemData();
     virtual void OnScrollValueChanged(engine::Vector2 value);
@@ -110,6 +119,7 @@ private:
 
     engine::Ref<engine::ScrollRect> _scrollView;
     engine::Ref<engine::RectTransform> _cellsContent;
+    engine::Ref<engine::Image> _bottomGround;
     float _space = 0;
     engine::Ref<UILevelsMapCellItem> _baseLevelsMapItem;
     engine::Ref<UILevelPointItem> _baseLevelPointItem;

@@ -60,6 +60,12 @@ UILevelsMapScroller* UILevelsMapScrollerPrefab::Build(engine::Transform* parent)
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
     content->SetSizeDelta({0, 0});
+    auto* ground = F::Create(content->GetTransform(), "BottomGround", {0, 0}, {0, UILevelsMapScroller::BottomRoom});
+    ground->GetRectTransform()->SetAnchorMin({0, 0});
+    ground->GetRectTransform()->SetAnchorMax({1, 0});
+    ground->GetRectTransform()->SetPivot({0.5f, 0});
+    auto* groundImage = ground->AddComponent<engine::Image>();
+    groundImage->SetRaycastTarget(false);
     auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
     scroll->SetViewport(viewport->GetRectTransform());
     scroll->SetContent(content);
@@ -111,6 +117,7 @@ UILevelsMapScroller* UILevelsMapScrollerPrefab::Build(engine::Transform* parent)
     parts.blockerObject = blocker;
     parts.fadeObject = fade;
     parts.fadeCanvasGroup = fadeGroup;
+    parts.bottomGround = groundImage;
     scroller->Setup(parts);
     root->SetActive(true);
     return scroller;

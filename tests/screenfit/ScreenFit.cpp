@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +33,32 @@ bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
     for (const engine::Transform* t = go->GetTransform(); t; t = t->Parent())
         if (t->GetGameObject() == ancestor) return true;
     return false;
+}
+
+// Where an object may stand: on the screen, or, inside a scroll view's content, anywhere a scroll
+// can bring into view (across the viewport, along the content).
+Box AllowedBox(const engine::GameObject* go, const Box& screen) {
+    for (const engine::Transform* t = go->GetTransform()->Parent(); t; t = t->Parent()) {
+        const auto* scroll = t->GetGameObject()->GetComponent<engine::ScrollRect>();
+        if (!scroll || !scroll->Content() || !IsUnder(go, scroll->Content()->GetGameObject())) continue;
+        const Box content = ScreenBox(scroll->Content());
+        Box allowed = scroll->Viewport() ? ScreenBox(scroll->Viewport()).Intersect(screen) : screen;
+        if (scroll->Horizontal()) {
+            allowed.xMin = std::min(allowed.xMin, content.xMin);
+            allowed.xMax = std::max(allowed.xMax, content.xMax);
+        }
+        if (scroll->Vertical()) {
+            allowed.yMin = std::min(allowed.yMin, content.yMin);
+            allowed.yMax = std::max(allowed.yMax, content.yMax);
+        }
+        return allowed;
+    }
+    return screen;
+}
+
+bool Inside(const Box& b, const Box& allowed) {
+    return b.xMin >= allowed.xMin - Slack && b.yMin >= allowed.yMin - Slack && b.xMax <= allowed.xMax + Slack &&
+           b.yMax <= allowed.yMax + Slack;
 }
 
 std::string Describe(const Box& b) {
@@ -89,9 +116,6 @@ std::vector<std::string> Check(int screenWidth, int screenHeight) {
         return !out.Empty();
     };
     const Box screen{0, 0, w, h};
-    auto onScreen = [&](const Box& b) {
-        return b.xMin >= -Slack && b.yMin >= -Slack && b.xMax <= w + Slack && b.yMax <= h + Slack;
-    };
 
     std::vector<std::string> faults;
     std::vector<std::pair<const engine::GameObject*, Box>> reachable;
@@ -101,7 +125,8 @@ std::vector<std::string> Check(int screenWidth, int screenHeight) {
         if (const auto* text = go->GetComponent<engine::Text>()) {
             const std::string& t = text->GetText();
             if (t.find_first_not_of(" \n") == std::string::npos) continue;
-            if (!onScreen(box)) faults.push_back(fmt::format("label '{}' {} leaves the screen {}", PathOf(go), Describe(box), Describe(screen)));
+            if (const Box allowed = AllowedBox(go, screen); !Inside(box, allowed))
+                faults.push_back(fmt::format("label '{}' {} leaves the screen {}", PathOf(go), Describe(box), Describe(allowed)));
             const engine::Rect r = go->GetRectTransform()->GetRect();
             const engine::TextLayoutResult& layout = text->Layout();
             if (layout.contentWidth > r.width + 1 || layout.contentHeight > r.height * LineSlack + 1)
@@ -121,7 +146,8 @@ std::vector<std::string> Check(int screenWidth, int screenHeight) {
         // A control a touch can land on has a raycast target of its own (forwarding targets have none).
         const auto* graphic = go->GetComponent<engine::Graphic>();
         if (!selectable->IsActiveAndEnabled() || !graphic || !graphic->RaycastTarget() || !visibleBox(go, box)) continue;
-        if (!onScreen(box)) faults.push_back(fmt::format("button '{}' {} leaves the screen {}", PathOf(go), Describe(box), Describe(screen)));
+        if (const Box allowed = AllowedBox(go, screen); !Inside(box, allowed))
+            faults.push_back(fmt::format("button '{}' {} leaves the screen {}", PathOf(go), Describe(box), Describe(allowed)));
         if (!selectable->IsInteractable()) continue;
         const engine::Vector2 centre{(box.xMin + box.xMax) * 0.5f, (box.yMin + box.yMax) * 0.5f};
         const auto hits = engine::EventSystem::RaycastAll(centre);

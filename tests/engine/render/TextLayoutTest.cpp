@@ -1,3 +1,4 @@
+// Text layout: lines break only between words, and best fit keeps every line inside its box.
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// The canvas scaler's match modes, and a root canvas that follows the window's size from frame to frame.
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"

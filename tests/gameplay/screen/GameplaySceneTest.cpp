@@ -224,6 +224,56 @@ TEST_F(GameplaySceneTest, GrantedGhostSecondsStartFromTheButtonAndHintLetters) {
     EXPECT_EQ(hub->GetCurrentWordsStatus(), before);  // a pulse shows the letter, it does not open it
 }
 
+namespace {
+
+// The screen rectangle that holds every cell of the level's grid.
+struct ScreenBox {
+    float xMin = 1e9f, yMin = 1e9f, xMax = -1e9f, yMax = -1e9f;
+};
+
+ScreenBox CellsOnScreen(UIBaseWordsGrid* grid) {
+    ScreenBox box;
+    for (const auto& [word, cells] : grid->CurrentWords())
+        for (UILetterCell* cell : cells)
+            for (const engine::Vector3& corner : cell->RectTransform()->GetWorldCorners()) {
+                box.xMin = std::min(box.xMin, corner.x);
+                box.yMin = std::min(box.yMin, corner.y);
+                box.xMax = std::max(box.xMax, corner.x);
+                box.yMax = std::max(box.yMax, corner.y);
+            }
+    return box;
+}
+
+}  // namespace
+
+TEST_F(GameplaySceneTest, AResizedWindowLaysTheGridOutInItsAreaAndResizingBackRestoresIt) {
+    for (const char* id : {"1_3", "1_4"}) {  // a plain list and a crossword
+        SCOPED_TRACE(id);
+        LoadLevel(id);
+        world.Advance(0.5);
+        UIBaseWordsGrid* grid = SelectorLettersController::Instance()->CurrentWordsGrid();
+        ASSERT_NE(grid, nullptr);
+        const ScreenBox first = CellsOnScreen(grid);
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{{720, 480}, {450, 1100}, {1080, 1920}}) {
+            engine::Screen::SetSize(width, height);
+            world.Advance(0.5);
+            const ScreenBox now = CellsOnScreen(grid);
+            // Inside the grid's area on the screen, and centred in it.
+            const auto area = grid->GetGameObject()->GetRectTransform()->GetWorldCorners();
+            EXPECT_GE(now.xMin, area[0].x - 0.5f) << width << "x" << height;
+            EXPECT_GE(now.yMin, area[0].y - 0.5f) << width << "x" << height;
+            EXPECT_LE(now.xMax, area[2].x + 0.5f) << width << "x" << height;
+            EXPECT_LE(now.yMax, area[2].y + 0.5f) << width << "x" << height;
+            EXPECT_NEAR(now.xMin + now.xMax, area[0].x + area[2].x, 2.0f) << width << "x" << height;
+        }
+        const ScreenBox back = CellsOnScreen(grid);
+        EXPECT_NEAR(back.xMin, first.xMin, 0.5f);
+        EXPECT_NEAR(back.yMin, first.yMin, 0.5f);
+        EXPECT_NEAR(back.xMax, first.xMax, 0.5f);
+        EXPECT_NEAR(back.yMax, first.yMax, 0.5f);
+    }
+}
+
 TEST_F(GameplaySceneTest, TheSharedPictureIsTheScreenAsThePlayerSeesIt) {
     if (!world.UseOffscreenRenderer(540, 960)) GTEST_SKIP() << "no offscreen renderer";
     LoadLevel("1_3");
