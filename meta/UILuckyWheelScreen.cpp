@@ -362,20 +362,20 @@ void UILuckyWheelScreen::FinishGold(DailyRewardItemUI* item, const LuckyWheelIte
     }
     const int count = rewardItem->Count();
     PlaySound(count == 0 ? ESound::wheel_0coin : count == 1 ? ESound::wheel_1coin : ESound::wheel_manycoins);
-    gold->PlayReward(nullptr);
-    // The turn ends once the reward effect and a started upgrade are both done.
+    // The sector keeps showing what was paid while the result shows (its flash, the amount flying
+    // into the coins); only then does it step up, and the turn ends when the step-up is done.
     engine::Ref<UILuckyWheelScreen> self = this;
-    auto pending = std::make_shared<int>(1);
-    const auto done = [self, pending] {
-        if (--*pending == 0 && self) self->CheckSpinsAfterRotate();
-    };
     engine::Ref<UILuckyWheelGoldItem> sector = gold;
-    const auto invoke = [self, sector, rewardItem, pending, done] {
-        ApplicationController::PlayerDataManager().OnChangeCoins(true, true);
-        if (!rewardItem->CanUpgrade()) return;
+    const auto done = [self] {
+        if (self) self->CheckSpinsAfterRotate();
+    };
+    const auto stepUp = [self, sector, rewardItem, done] {
+        if (!rewardItem->CanUpgrade()) {
+            done();
+            return;
+        }
         rewardItem->Upgrade();
-        ++*pending;
-        // Other coin sectors sharing the item show its new step at once.
+        // Other coin sectors sharing the item show its new step with it.
         if (self && self->_wheel)
             for (const auto& [view, item] : self->_wheel->Rewards())
                 if (item == rewardItem && view.Get() != sector.Get())
@@ -383,7 +383,14 @@ void UILuckyWheelScreen::FinishGold(DailyRewardItemUI* item, const LuckyWheelIte
         if (sector) sector->PlayChangeValue(rewardItem->Count(), done);
         else done();
     };
-    RewardAnimation(ELuckyWheelItemType::Gold, rewardItem, invoke, done, nullptr);
+    auto pending = std::make_shared<int>(2);
+    const auto shown = [pending, stepUp] {
+        if (--*pending == 0) stepUp();
+    };
+    gold->PlayReward(shown);
+    RewardAnimation(
+        ELuckyWheelItemType::Gold, rewardItem, [] { ApplicationController::PlayerDataManager().OnChangeCoins(true, true); },
+        nullptr, shown);
 }
 
 void UILuckyWheelScreen::FinishChest() {

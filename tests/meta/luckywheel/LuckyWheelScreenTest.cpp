@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RewardsWorld.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "foundation/GameRecorders.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "meta/UIChestOpenScreen.h"
@@ -142,6 +148,68 @@ TEST_F(LuckyWheelScreenTest, CoinSectorsStepUpAfterEachWinForTheDay) {
     EXPECT_EQ(GoldValues(), (std::vector<int>{10, 10}));
     SpinToEnd();
     EXPECT_EQ(RewardsWorld::Coins(), coins + 10);
+}
+
+// While the result shows (the sector's flash, the amount flying into the coins), every coin sector
+// still reads the amount paid, its number unsquashed; the step-up follows.
+TEST_F(LuckyWheelScreenTest, ACoinSectorStepsUpOnlyAfterItsResultWasShown) {
+    UILuckyWheelScreen::SetForceDailyItem(Type::Gold);
+    Open(1);
+    engine::GameObject* effect = popup->_animationItems.at(Type::Gold)->GetGameObject();
+    world.Tap(popup->_rotateButton->GetGameObject());
+    ASSERT_EQ(RewardsWorld::Coins(), 10);
+    bool effectSeen = false, effectGone = false;
+    for (int frame = 0; popup->Rotating(); ++frame) {
+        ASSERT_LT(frame, 3000);
+        world.Step();
+        if (effect->ActiveSelf()) effectSeen = true;
+        else if (effectSeen) effectGone = true;
+        if (effectGone) continue;
+        EXPECT_EQ(GoldValues(), (std::vector<int>{10, 10}));
+        for (const auto& sector : popup->_wheel->_items)
+            if (auto* gold = dynamic_cast<UILuckyWheelGoldItem*>(sector.Get()))
+                EXPECT_FLOAT_EQ(gold->_valueText->GetRectTransform()->LocalScale().x, 1.0f);
+    }
+    EXPECT_TRUE(effectGone);
+    EXPECT_EQ(GoldValues(), (std::vector<int>{20, 20}));
+}
+
+// The wheel comes to rest with the drawn sector's own wedge under the pointer.
+TEST_F(LuckyWheelScreenTest, TheSectorUnderThePointerIsTheOneGranted) {
+    constexpr int Width = 540, Height = 960;
+    if (!world.UseOffscreenRenderer(Width, Height)) GTEST_SKIP() << "no offscreen renderer here";
+    engine::NullRenderer quiet(Width, Height);
+    Open(6);
+    for (const Type type : {Type::LETTER_SELECT, Type::Energy, Type::Gold, Type::LETTER_SELECT, Type::Energy, Type::Gold}) {
+        SCOPED_TRACE(ToString(type));
+        UILuckyWheelScreen::SetForceDailyItem(type);
+        DailyRewardItemUI* won = nullptr;  // the one sector of the type (coin sectors share one colour)
+        for (const auto& sector : popup->_wheel->_items)
+            if (sector->Type() == type) won = sector.Get();
+        ASSERT_NE(won, nullptr);
+        // The turn is played without drawing; its last frame is drawn.
+        engine::Renderer::SetCurrent(&quiet);
+        SpinToEnd();
+        engine::Renderer::SetCurrent(&world.GetRenderer());
+        world.Step();
+        // A spot on the pointer's line, between the hub and the sectors' names.
+        const engine::Vector2 centre = engine::RectTransformUtility::ScreenCenter(popup->_wheel->GetRectTransform());
+        const engine::Vector2 tip = engine::RectTransformUtility::ScreenCenter(
+            popup->_wheel->GetTransform()->Find("Pointer")->GetGameObject()->GetRectTransform());
+        const auto hub = popup->_wheel->GetTransform()->Find("Hub")->GetGameObject()->GetRectTransform()->GetWorldCorners();
+        const float unit = (hub[2].x - hub[0].x) / 160.0f;
+        const engine::Vector2 towards = tip - centre;
+        const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
+        const engine::Vector2 spot{centre.x + towards.x / length * 125 * unit, centre.y + towards.y / length * 125 * unit};
+        const std::vector<std::uint8_t> pixels = world.GetRenderer().ReadPixelsRgb(nullptr);
+        const std::size_t i =
+            (static_cast<std::size_t>(Height - static_cast<int>(spot.y)) * Width + static_cast<int>(spot.x)) * 3;
+        const engine::Color wedge =
+            won->GetTransform()->Find("Wedge")->GetGameObject()->GetComponent<engine::Image>()->GetColor();
+        EXPECT_NEAR(pixels[i], wedge.r * 255, 12);
+        EXPECT_NEAR(pixels[i + 1], wedge.g * 255, 12);
+        EXPECT_NEAR(pixels[i + 2], wedge.b * 255, 12);
+    }
 }
 
 TEST_F(LuckyWheelScreenTest, ARespinTurnsBackTwiceForFreeAndGrantsItsOwnResult) {
