@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "foundation/AdsLinks.h"
 #include "foundation/CoroutineExecutor.h"
 #include "foundation/GameLog.h"
 #include "foundation/GameStateController.h"
 #include "foundation/PlayerPrefsManager.h"
-#include "services/AdsManager.h"
 
 namespace Vantor {
 
@@ -21,14 +21,14 @@ void SoundManager::Awake() {
     _soundsConfigs->Initialize();
     SetSoundOn(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_sound, true));
     SetMusicOn(PlayerPrefsManager::GetBool(EPlayerPrefsKey::settings_music, true));
-    AdsManager::onAdOpening.Add(this, &SoundManager::OnAdOpening);
-    AdsManager::onAdClosed.Add(this, &SoundManager::OnAdClosed);
+    AdsLinks::onAdOpening.Add(this, &SoundManager::OnAdOpening);
+    AdsLinks::onAdClosed.Add(this, &SoundManager::OnAdClosed);
     CreateAudioSources();
 }
 
 void SoundManager::OnDestroy() {
-    AdsManager::onAdOpening.Remove(this, &SoundManager::OnAdOpening);
-    AdsManager::onAdClosed.Remove(this, &SoundManager::OnAdClosed);
+    AdsLinks::onAdOpening.Remove(this, &SoundManager::OnAdOpening);
+    AdsLinks::onAdClosed.Remove(this, &SoundManager::OnAdClosed);
     _musicsAudioSources.clear();
     MonoBehaviourSingleton<SoundManager>::OnDestroy();
 }

@@ -1,14 +1,13 @@
 #include "services/AdsManager.h"
 
-#include <cmath>
 #include <optional>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Screen.h"
 #include "foundation/CoroutineExecutor.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
+#include "foundation/ui/BannerHeight.h"
 #include "services/AdsBannerController.h"
 #include "services/AnalyticsController.h"
 #include "services/ads/AdsServiceAdapter.h"
@@ -42,6 +41,7 @@ Ads::BaseAdsAdapter::ShownCallback AnswerHandler(const std::shared_ptr<ShowAnswe
 
 AdsManager::AdsManager(std::unique_ptr<Ads::BaseAdsAdapter> adsAdapter) : _adsAdapter(std::move(adsAdapter)) {
     MakeSingleton();
+    LinkFoundation();
     if (_adsAdapter) {
         _adsAdapter->onAdOpened.Add(this, &AdsManager::OnAdapterOpened);
         _adsAdapter->onAdClosed.Add(this, &AdsManager::OnAdapterClosed);
@@ -120,10 +120,12 @@ void AdsManager::HideBanner(bool sendGameEvent) {
     _needShowBanner = false;
 }
 
-float AdsManager::GetBannerHeight() {
-    // Halves round to even, as the platform's rounding does.
-    return std::nearbyint(engine::Screen::Dpi() * 50.0f / 160.0f) + 3.0f;
+void AdsManager::LinkFoundation() {
+    AdsLinks::showBottomBanner = [](bool sendGameEvent) { ShowBanner(EAdsPlacement::Banner_Bottom, sendGameEvent); };
+    AdsLinks::hideBanner = &HideBanner;
 }
+
+float AdsManager::GetBannerHeight() { return UI::BannerHeight::InPixels(); }
 
 bool AdsManager::IsReadyInterstitialAd(EAdsPlacement placement) {
     return _instance && _instance->_adsAdapter && _instance->_adsAdapter->CanInterstitial(placement);
@@ -238,6 +240,7 @@ void AdsManager::DropService() {
 
 void AdsManager::ResetStaticsForTests() {
     DropService();
+    LinkFoundation();
     _isShowBanner = false;
     _isHideBanner = false;
     _needShowBanner = false;

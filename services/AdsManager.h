@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "foundation/AdsLinks.h"
 #include "foundation/EGameAction.h"
 #include "services/EAdsPlacement.h"
 #include "services/EAdsShownResult.h"
@@ -31,9 +32,10 @@ public:
     // Gates the log lines of the rewarded and banner paths.
     static inline bool EnableLogs = true;
 
-    static inline engine::Event<bool> onBannerShow;  // only from calls that ask for the game event
-    static inline engine::Event<> onAdOpening;
-    static inline engine::Event<> onAdClosed;
+    // Kept at foundation's level (AdsLinks), where sounds and popups listen.
+    static inline engine::Event<bool>& onBannerShow = AdsLinks::onBannerShow;  // only from calls that ask for the game event
+    static inline engine::Event<>& onAdOpening = AdsLinks::onAdOpening;
+    static inline engine::Event<>& onAdClosed = AdsLinks::onAdClosed;
     static inline engine::Event<EAdsType> onAdLoaded;
 
     // Makes this manager the instance, initialises the adapter, applies the banner rule and
@@ -61,6 +63,8 @@ public:
 
     static void ShowBanner(EAdsPlacement placement, bool sendGameEvent);
     static void HideBanner(bool sendGameEvent);
+    // Points foundation's banner calls (AdsLinks) here: when advertising starts and at each reset.
+    static void LinkFoundation();
 
     // The banner height in screen pixels from the screen density.
     static float GetBannerHeight();
@@ -104,8 +108,8 @@ private:
     static inline std::unique_ptr<AdsManager> _owned;
     static inline bool _isWaitingAds = false;
     static inline engine::Coroutine _waitAds;
-    static inline bool _isShowBanner = false;
-    static inline bool _isHideBanner = false;
+    static inline bool& _isShowBanner = AdsLinks::isShowBanner;
+    static inline bool& _isHideBanner = AdsLinks::isHideBanner;
     static inline bool _needShowBanner = false;
 
     friend class AdsManagerTestAccess;

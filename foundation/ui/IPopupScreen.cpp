@@ -1,11 +1,11 @@
 #include "foundation/ui/IPopupScreen.h"
 
 #include "engine/core/Clock.h"
+#include "foundation/AdsLinks.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/ui/CanvasGroupAdvancedMethods.h"
 #include "foundation/ui/GraphicsAdvancedMethods.h"
 #include "foundation/ui/SequenceExtensions.h"
-#include "services/AdsManager.h"
 
 namespace Vantor::UI {
 
@@ -110,13 +110,13 @@ void IPopupScreen::CheckAdsBanner(bool forShowScreen) {
             _holdsBanner = true;
             ++_bannerHidingPopups;
         }
-        if (AdsManager::IsShowBanner()) AdsManager::HideBanner(false);
+        if (AdsLinks::isShowBanner) AdsLinks::HideBanner(false);
         return;
     }
     if (!_holdsBanner) return;
     ReleaseBanner();
-    if (_bannerHidingPopups == 0 && AdsManager::IsShowBanner() && AdsManager::IsHideBanner())
-        AdsManager::ShowBanner(EAdsPlacement::Banner_Bottom, false);
+    if (_bannerHidingPopups == 0 && AdsLinks::isShowBanner && AdsLinks::isHideBanner)
+        AdsLinks::ShowBottomBanner(false);
 }
 
 void IPopupScreen::ReleaseBanner() {

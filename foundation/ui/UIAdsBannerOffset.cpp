@@ -1,8 +1,8 @@
 #include "foundation/ui/UIAdsBannerOffset.h"
 
+#include "foundation/AdsLinks.h"
 #include "foundation/GameLog.h"
 #include "foundation/ui/BannerHeight.h"
-#include "services/AdsManager.h"
 
 #include <cmath>
 
@@ -11,12 +11,12 @@ namespace Vantor::UI {
 void UIAdsBannerOffset::Awake() {
     _rectTransform = GetRectTransform();
     _canvasScaler = GetComponentInParent<engine::CanvasScaler>(true);
-    AdsManager::onBannerShow.Add(this, &UIAdsBannerOffset::OnBannerShow);
+    AdsLinks::onBannerShow.Add(this, &UIAdsBannerOffset::OnBannerShow);
 }
 
-void UIAdsBannerOffset::OnEnable() { OnBannerShow(AdsManager::IsShowBanner()); }
+void UIAdsBannerOffset::OnEnable() { OnBannerShow(AdsLinks::isShowBanner); }
 
-void UIAdsBannerOffset::OnDestroy() { AdsManager::onBannerShow.Remove(this, &UIAdsBannerOffset::OnBannerShow); }
+void UIAdsBannerOffset::OnDestroy() { AdsLinks::onBannerShow.Remove(this, &UIAdsBannerOffset::OnBannerShow); }
 
 void UIAdsBannerOffset::LateUpdate() {
     if (_bannerShow && std::fabs(BannerHeight::InCanvasUnits(_canvasScaler.Get()) - _lift) > 0.01f) CalculateSize(true);
@@ -29,7 +29,7 @@ void UIAdsBannerOffset::OnBannerShow(bool show) {
 }
 
 void UIAdsBannerOffset::CalculateSize(bool show) {
-    GameLog::Log("CalculateSize: {0}/{1}", AdsManager::GetBannerHeight(),
+    GameLog::Log("CalculateSize: {0}/{1}", BannerHeight::InPixels(),
                  _canvasScaler ? _canvasScaler->ScaleFactor() : 1.0f);
     engine::RectTransform* rect = _rectTransform.Get();
     if (!rect) return;

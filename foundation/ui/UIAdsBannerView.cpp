@@ -1,8 +1,8 @@
 #include "foundation/ui/UIAdsBannerView.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/AdsLinks.h"
 #include "foundation/ui/BannerHeight.h"
-#include "services/AdsManager.h"
 
 #include <cmath>
 
@@ -13,12 +13,12 @@ void UIAdsBannerView::Awake() {
     if (!_addSize) _bannerShow = GetGameObject()->ActiveSelf();
     _canvas = GetComponentInParent<engine::Canvas>(true);
     _canvasScaler = GetComponentInParent<engine::CanvasScaler>(true);
-    AdsManager::onBannerShow.Add(this, &UIAdsBannerView::OnBannerShow);
+    AdsLinks::onBannerShow.Add(this, &UIAdsBannerView::OnBannerShow);
 }
 
-void UIAdsBannerView::OnEnable() { OnBannerShow(AdsManager::IsShowBanner()); }
+void UIAdsBannerView::OnEnable() { OnBannerShow(AdsLinks::isShowBanner); }
 
-void UIAdsBannerView::OnDestroy() { AdsManager::onBannerShow.Remove(this, &UIAdsBannerView::OnBannerShow); }
+void UIAdsBannerView::OnDestroy() { AdsLinks::onBannerShow.Remove(this, &UIAdsBannerView::OnBannerShow); }
 
 void UIAdsBannerView::OnBannerShow(bool show) {
     if (show && !_bannerShow) {
