@@ -6,9 +6,14 @@
 #include "engine/platform/Application.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
+#include "foundation/LocalizationLinks.h"
 #include "foundation/PlayerPrefsManager.h"
 
 namespace Vantor {
+
+void DebugProperties::LinkFoundation() {
+    LocalizationLinks::debugLanguage = [] { return Language.Value(); };
+}
 
 void DebugProperties::DebugBooleanField::Save(bool value) { PlayerPrefsManager::SetStoredInt(_key, value ? 1 : 0, false); }
 

@@ -82,6 +82,8 @@ public:
     // keeps following the file (whether it exists).
     static void SetIsEnableByDefault(bool value);
     static bool CheckEnableByDefaultFile();
+    // Gives the language switch to the language's own lookup (LocalizationLinks) at the game's start.
+    static void LinkFoundation();
     static std::string ENABLE_BY_DEFAULT_FILE_NAME();
 
 private:

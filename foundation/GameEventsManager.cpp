@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "foundation/AnalyticsLinks.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/MonoBehaviourManager.h"
 #include "foundation/TypeName.h"
 #include "puzzle/EInventoryItem.h"
 #include "puzzle/LevelItem.h"
-#include "services/AnalyticsController.h"
 
 namespace Vantor {
 
@@ -71,7 +71,7 @@ void GameEventsManager::DeleteActionHandler(const IActionHandler* handler) {
 
 void GameEventsManager::OnNewSession() {
     if (EnableLogs) GameLog::Log("GameEventsManager -> OnNewSession -> SESSIONS_DELAY = {0}", SESSIONS_DELAY);
-    Analytics::AnalyticsController::TrackSessionStart(Analytics::EAnalyticsFlags::ALL);
+    AnalyticsLinks::TrackSessionStart();
     LogActionHandler(EGameAction::SessionStart);
 }
 

@@ -1,11 +1,9 @@
 #include "foundation/LocalizationManager.h"
 
-#include "devtools/DebugProperties.h"
 #include "foundation/EngineStatics.h"
+#include "foundation/LocalizationLinks.h"
 #include "foundation/LocalizationPackage.h"
 #include "foundation/PlayerPrefsManager.h"
-#include "shell/ApplicationController.h"
-#include "shell/ScenesController.h"
 
 namespace Vantor {
 
@@ -49,7 +47,7 @@ ELanguage LocalizationManager::CurrentLanguage() {
         // Only a known language is taken from the saved data.
         if (saved == static_cast<int>(ELanguage::Russian) || saved == static_cast<int>(ELanguage::English))
             _currentLanguage = static_cast<ELanguage>(saved);
-        if (DebugProperties::Language.Value() != ELanguage::None) _currentLanguage = DebugProperties::Language.Value();
+        if (LocalizationLinks::DebugLanguage() != ELanguage::None) _currentLanguage = LocalizationLinks::DebugLanguage();
     }
     return _currentLanguage;
 }
@@ -74,14 +72,14 @@ std::string LocalizationManager::CurrentLanguageCodeString() {
 void LocalizationManager::Initialize() { SetLanguage(CurrentLanguage(), true, false); }
 
 void LocalizationManager::SetLanguage(ELanguage lang, bool force, bool clearAndReload) {
-    if (clearAndReload) ApplicationController::ClearData(false);
+    if (clearAndReload && LocalizationLinks::clearData) LocalizationLinks::clearData();
     if (lang != CurrentLanguage() || force) {
         SetCurrentLanguage(lang);
         EnsurePackageLoaded();
         const auto name = LanguagesStrings().find(lang);
         if (name != LanguagesStrings().end()) LocalizationPackage::Instance().SetCurrentLanguage(name->second);
     }
-    if (clearAndReload && engine::Application::IsPlaying()) ScenesController::LoadMenu(true);
+    if (clearAndReload && engine::Application::IsPlaying() && LocalizationLinks::loadMenu) LocalizationLinks::loadMenu();
 }
 
 void LocalizationManager::SwitchLanguage(bool clearAndReload) {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Application.h"
-#include "services/AnalyticsController.h"
+#include "foundation/AnalyticsLinks.h"
 
 namespace Vantor::Tools {
 
@@ -28,13 +28,13 @@ std::string MailSender::Link(const std::string& email, const std::string& subjec
 
 void MailSender::Send(const std::string& email, const std::string& subject, const std::string& body) {
     engine::Application::OpenURL(Link(email, subject, body));
-    Analytics::AnalyticsController::TrackSendEmail(Analytics::EAnalyticsFlags::AppMetrica);
+    AnalyticsLinks::TrackSendEmail();
 }
 
 void MailSender::SendWithAttachment(const std::string& email, const std::string& subject, const std::string& body,
                                     std::string_view) {
     engine::Application::OpenURL(Link(email, subject, body) + "&attachment=");
-    Analytics::AnalyticsController::TrackSendEmail(Analytics::EAnalyticsFlags::AppMetrica);
+    AnalyticsLinks::TrackSendEmail();
 }
 
 }  // namespace Vantor::Tools

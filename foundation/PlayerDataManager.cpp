@@ -6,13 +6,13 @@
 #include <set>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "foundation/AnalyticsLinks.h"
 #include "foundation/EnumNames.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameLog.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/LevelItem.h"
 #include "puzzle/LocationItem.h"
-#include "services/AnalyticsController.h"
 #include "services/RemoteConfigValues.h"
 #include "shell/ApplicationController.h"
 #include "store/InAppPurchasesManager.h"
@@ -74,11 +74,11 @@ bool PlayerDataManager::ChangeCoinsCount(int delta, bool update, bool playTop, E
 
     if (delta < 0) {
         GameEventsManager::LogActionHandler(EGameAction::SpendCoins, -delta);
-        Analytics::AnalyticsController::TrackCoinsDecrease(delta, reason, Analytics::EAnalyticsFlags::AppMetrica);
+        AnalyticsLinks::TrackCoinsDecrease(delta, reason);
     } else {
         if (const auto location = ApplicationController::CurrentLocation()) AddCoinsByLocation(*location, delta);
         GameEventsManager::LogActionHandler(EGameAction::AddCoins, delta);
-        Analytics::AnalyticsController::TrackCoinsIncrease(delta, reason, Analytics::EAnalyticsFlags::AppMetrica);
+        AnalyticsLinks::TrackCoinsIncrease(delta, reason);
     }
     SetCoinsCount(static_cast<int>(result));
     GameEventsManager::LogActionHandler(EGameAction::ChangeCoins, delta);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/AnalyticsLinks.h"
 #include "foundation/GameEventsManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/MonoBehaviourManager.h"
@@ -108,6 +109,18 @@ void AddWordParams(Params& params, const std::string& word, int levelTime, int w
 AnalyticsAdditionallyData& AnalyticsController::AdditionallyData() {
     static AnalyticsAdditionallyData data;
     return data;
+}
+
+void AnalyticsController::LinkFoundation() {
+    // A session start goes to every provider; foundation's other events to AppMetrica.
+    AnalyticsLinks::trackSessionStart = [] { TrackSessionStart(EAnalyticsFlags::ALL); };
+    AnalyticsLinks::trackSendEmail = [] { TrackSendEmail(EAnalyticsFlags::AppMetrica); };
+    AnalyticsLinks::trackCoinsIncrease = [](int coins, ERewardsReason reason) {
+        TrackCoinsIncrease(coins, reason, EAnalyticsFlags::AppMetrica);
+    };
+    AnalyticsLinks::trackCoinsDecrease = [](int coins, ERewardsReason reason) {
+        TrackCoinsDecrease(coins, reason, EAnalyticsFlags::AppMetrica);
+    };
 }
 
 void AnalyticsController::Initialize() {

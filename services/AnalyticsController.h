@@ -39,6 +39,8 @@ class AnalyticsController {
 public:
     // Hooks the session data to the application's pause and quit and to the game actions.
     static void Initialize();
+    // Points foundation's analytics events (AnalyticsLinks) at the tracking calls below.
+    static void LinkFoundation();
 
     static void TrackAppLaunch(EAnalyticsFlags mask);
     static void TrackSessionStart(EAnalyticsFlags mask);

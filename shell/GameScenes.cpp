@@ -5,6 +5,7 @@
 #include "gameplay/screen/GameplayScenePrefab.h"
 #include "shell/EScene.h"
 #include "shell/LoadingScenePrefab.h"
+#include "shell/LowerLayersLinks.h"
 #include "shell/MenuScenePrefab.h"
 #include "shell/ScenesController.h"
 #include "shell/UIGdprScreenPrefab.h"
@@ -22,6 +23,8 @@ void Register(EScene scene, void (*builder)()) {
 }  // namespace
 
 void RegisterGameScenes() {
+    LinkLowerLayers();
+
     UI::UIMessageMiniScreenPrefab::Register();
     Screens::UISettingsScreenPrefab::Register();
     Screens::UILoseProgressScreenPrefab::Register();

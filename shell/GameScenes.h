@@ -2,7 +2,8 @@
 
 namespace Vantor {
 
-// Registers the game's five scenes with their builders, and the window templates they use.
+// Links the lower layers to the services above them, then registers the game's five scenes with
+// their builders and the window templates they use.
 // Call once per engine run before the first scene loads.
 void RegisterGameScenes();
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/testing/World.h"
+#include "shell/LowerLayersLinks.h"
 #include "TestPaths.h"
 
 namespace Vantor::Testing {
@@ -19,6 +20,7 @@ class FoundationWorld : public engine::testing::World {
 public:
     FoundationWorld() : World(FixtureWorldOptions()) {
         engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+        LinkLowerLayers();
     }
 };
 

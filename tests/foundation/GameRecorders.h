@@ -9,6 +9,7 @@
 #include "foundation/AnyValue.h"
 #include "foundation/GameEventsManager.h"
 #include "services/AnalyticsManager.h"
+#include "shell/LowerLayersLinks.h"
 
 namespace Vantor::Testing {
 
@@ -56,6 +57,7 @@ public:
     using Call = Analytics::AnalyticsManager::HeldCall;
 
     AnalyticsRecorder() {
+        LinkLowerLayers();  // as the game's start does
         _token = Analytics::AnalyticsManager::onTrackEvent.Add(
             engine::Event<const Call&>::Function([this](const Call& call) { calls.push_back(call); }));
     }

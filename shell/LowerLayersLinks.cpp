@@ -1,0 +1,17 @@
+#include "shell/LowerLayersLinks.h"
+
+#include "foundation/LocalizationLinks.h"
+#include "services/AnalyticsController.h"
+#include "shell/ApplicationController.h"
+#include "shell/ScenesController.h"
+
+namespace Vantor {
+
+void LinkLowerLayers() {
+    Analytics::AnalyticsController::LinkFoundation();
+    // A language change keeps the main keys and reloads the menu.
+    LocalizationLinks::clearData = [] { ApplicationController::ClearData(false); };
+    LocalizationLinks::loadMenu = [] { ScenesController::LoadMenu(true); };
+}
+
+}  // namespace Vantor
