@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "foundation/ActionDataLinks.h"
 #include "foundation/AnalyticsLinks.h"
 #include "foundation/EngineStatics.h"
 #include "foundation/GameLog.h"
 #include "foundation/MonoBehaviourManager.h"
 #include "foundation/TypeName.h"
-#include "puzzle/EInventoryItem.h"
-#include "puzzle/LevelItem.h"
 
 namespace Vantor {
 
@@ -82,9 +81,8 @@ std::string GameEventsManager::DataToString(const std::any& data) {
     if (const auto* v = std::any_cast<std::string>(&data)) return *v;
     if (const auto* v = std::any_cast<const char*>(&data)) return *v;
     if (const auto* v = std::any_cast<float>(&data)) return fmt::format("{}", *v);
-    if (const auto* v = std::any_cast<Words::EInventoryItem>(&data)) return Words::ToString(*v);
-    if (const auto* v = std::any_cast<Words::LevelItemPtr>(&data))
-        return *v ? fmt::format("{}_{}", (*v)->LocationIndex, (*v)->LevelIndex) : std::string();
+    if (ActionDataLinks::describeData)
+        if (auto text = ActionDataLinks::describeData(data)) return *text;
     return data.type().name();
 }
 

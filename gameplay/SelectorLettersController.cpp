@@ -11,6 +11,7 @@
 #include "foundation/GameEventsManager.h"
 #include "foundation/LocalizationManager.h"
 #include "foundation/PlayerPrefsManager.h"
+#include "gameplay/PuzzleHubLinks.h"
 #include "gameplay/UIBaseWordsGrid.h"
 #include "gameplay/UISelectableLettersContainer.h"
 #include "gameplay/screen/HintLetterSelectController.h"
@@ -51,6 +52,7 @@ constexpr auto kLevelStartMask = Analytics::GameEventProviders;
 void SelectorLettersController::Awake() {
     MonoBehaviourSingleton<SelectorLettersController>::Awake();
     if (!IsInstance()) return;
+    LinkPuzzleToHub();
     GameEventsManager::onHappenedAction.Add(this, &SelectorLettersController::OnGameEventActionHandler);
     AdsManager::onBannerShow.Add(this, &SelectorLettersController::OnChangeBannerShow);
 }

@@ -1,12 +1,10 @@
 #include "puzzle/CompleteNextWordInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool CompleteNextWordInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->CompleteNextWord(false, item, std::move(callback));
+    return HubLinks::completeNextWord && HubLinks::completeNextWord(false, item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

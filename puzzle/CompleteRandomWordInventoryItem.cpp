@@ -1,12 +1,10 @@
 #include "puzzle/CompleteRandomWordInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool CompleteRandomWordInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->CompleteRandomWord(item, std::move(callback));
+    return HubLinks::completeRandomWord && HubLinks::completeRandomWord(item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

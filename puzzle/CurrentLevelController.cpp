@@ -2,10 +2,10 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/FreeGameLevelsManager.h"
 #include "puzzle/LevelItemExtensions.h"
+#include "puzzle/LevelManagers.h"
 #include "puzzle/LocationItem.h"
 #include "puzzle/SimpleLevelsManager.h"
 #include "services/CloudSaveManager.h"
-#include "shell/ApplicationController.h"
 
 namespace Vantor::Words {
 
@@ -20,7 +20,7 @@ ELocationType TypeOf(const LevelItem* level) {
 // The last-saved key of the manager of the level's location type.
 EPlayerPrefsKey LastSavedKey(const LevelItem* level) {
     const ELocationType type = TypeOf(level);
-    if (LevelsManager* manager = ApplicationController::GetLevelManager(type)) return manager->LastSavedLevelPrefsKey();
+    if (LevelsManager* manager = LevelManagers::GetLevelManager(type)) return manager->LastSavedLevelPrefsKey();
     return type == ELocationType::FreeGame ? FreeGameLevelsManager::LastSavedKey : SimpleLevelsManager::LastSavedKey;
 }
 }  // namespace
@@ -44,7 +44,7 @@ void CurrentLevelController::SaveLastSavedLevel(const LevelItem* level) {
     if (!level) return;
     PlayerPrefsManager::SetString(LastSavedKey(level), LevelItemExtensions::LevelIndexString(*level), true, true);
     if (TypeOf(level) == ELocationType::Simple)
-        CloudSaves::CloudSaveManager::Instance().SaveGame(*ApplicationController::SimpleLevelsManager());
+        CloudSaves::CloudSaveManager::Instance().SaveGame(*LevelManagers::SimpleLevelsManager());
 }
 
 void CurrentLevelController::DeleteLevelState() {

@@ -6,8 +6,8 @@
 #include "foundation/EngineStatics.h"
 #include "foundation/GameConstants.h"
 #include "foundation/ui/UISceneLoadingScreen.h"
+#include "puzzle/LevelManagers.h"
 #include "puzzle/LevelsManager.h"
-#include "shell/ApplicationController.h"
 
 namespace Vantor::Words {
 
@@ -101,7 +101,7 @@ void GameLevelLoader::Initialize(LevelItemPtr levelItem) {
         }));
     };
     auto sceneReady = [state, activate, levelItem] {
-        if (LevelsManager* manager = ApplicationController::CurrentLevelsManager()) manager->SetCurrentLevel(levelItem);
+        if (LevelsManager* manager = LevelManagers::CurrentLevelsManager()) manager->SetCurrentLevel(levelItem);
         if (state->curtainClosed)
             activate();
         else

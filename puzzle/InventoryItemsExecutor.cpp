@@ -1,7 +1,7 @@
 #include "puzzle/InventoryItemsExecutor.h"
-#include "gameplay/SelectorLettersController.h"
 #include "puzzle/CompleteNextWordInventoryItem.h"
 #include "puzzle/CompleteRandomWordInventoryItem.h"
+#include "puzzle/HubLinks.h"
 #include "puzzle/OpenNextLetterAllCellsInventoryItem.h"
 #include "puzzle/OpenNextLetterInventoryItem.h"
 #include "puzzle/OpenRandomLetterAllCellsInventoryItem.h"
@@ -41,8 +41,7 @@ bool InventoryItemsExecutor::Execute(EInventoryItem item, bool checkComplete, st
     };
     auto run = std::make_shared<Run>();
     auto finish = [checkComplete, callback] {
-        if (SelectorLettersController* hub = SelectorLettersController::Instance())
-            hub->SyncWithWordsGridStated(checkComplete, checkComplete);
+        if (HubLinks::HasHub()) HubLinks::syncWithWordsGridStated(checkComplete, checkComplete);
         if (callback) callback();
     };
     const bool acted = found->second->Execute(item, [run, finish] {

@@ -2,9 +2,9 @@
 #include <charconv>
 #include <climits>
 #include <fmt/format.h>
+#include "puzzle/LevelManagers.h"
 #include "puzzle/LevelsManager.h"
 #include "puzzle/LocationItem.h"
-#include "shell/ApplicationController.h"
 
 namespace Vantor::Words {
 
@@ -137,7 +137,7 @@ int LevelItemExtensions::GetDistance(const LevelItem* a, std::string_view levelI
     if (!a) return 0;
     const auto location = a->LevelLocation();
     const auto type = location ? location->LocationType() : ELocationType::Simple;
-    LevelsManager* manager = ApplicationController::GetLevelManager(type);
+    LevelsManager* manager = LevelManagers::GetLevelManager(type);
     if (!manager) return 0;
     return GetDistance(manager->GetLocations(), a, levelId);
 }

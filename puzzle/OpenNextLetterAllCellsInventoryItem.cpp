@@ -1,16 +1,13 @@
 #include "puzzle/OpenNextLetterAllCellsInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool OpenNextLetterAllCellsInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    const auto letters = hub->GetNonCompletedLetters();
+    if (!HubLinks::HasHub()) return false;
+    const auto letters = HubLinks::nonCompletedLetters();
     if (letters.empty()) return false;
-    return hub->SetAndOpenLetterCellsByLetter(letters.front(), item, [callback](const std::vector<UILetterCell*>&) {
-        if (callback) callback();
-    });
+    return HubLinks::openLetterCellsByLetter(letters.front(), item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

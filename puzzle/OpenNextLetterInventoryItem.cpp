@@ -1,14 +1,10 @@
 #include "puzzle/OpenNextLetterInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool OpenNextLetterInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->SetAndOpenNextLetterCell(item, [callback](UILetterCell*) {
-        if (callback) callback();
-    });
+    return HubLinks::openNextLetterCell && HubLinks::openNextLetterCell(item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

@@ -1,14 +1,10 @@
 #include "puzzle/OpenRandomLetterAllCellsInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool OpenRandomLetterAllCellsInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->SetAndOpenRandomLetterCells(true, item, [callback](const std::vector<UILetterCell*>&) {
-        if (callback) callback();
-    });
+    return HubLinks::openRandomLetterCells && HubLinks::openRandomLetterCells(true, item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

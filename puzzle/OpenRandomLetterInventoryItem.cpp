@@ -1,14 +1,10 @@
 #include "puzzle/OpenRandomLetterInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool OpenRandomLetterInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->SetAndOpenRandomLetterCell(item, [callback](UILetterCell*) {
-        if (callback) callback();
-    });
+    return HubLinks::openRandomLetterCell && HubLinks::openRandomLetterCell(item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

@@ -1,14 +1,10 @@
 #include "puzzle/OpenRandomLettersAllWordsInventoryItem.h"
-#include "gameplay/SelectorLettersController.h"
+#include "puzzle/HubLinks.h"
 
 namespace Vantor::Words {
 
 bool OpenRandomLettersAllWordsInventoryItem::Execute(EInventoryItem item, Callback callback) {
-    SelectorLettersController* hub = SelectorLettersController::Instance();
-    if (!hub) return false;
-    return hub->SetAndOpenRandomLettersWords(true, item, [callback](const std::vector<UILetterCell*>&) {
-        if (callback) callback();
-    });
+    return HubLinks::openRandomLettersWords && HubLinks::openRandomLettersWords(true, item, std::move(callback));
 }
 
 }  // namespace Vantor::Words

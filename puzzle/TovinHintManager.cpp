@@ -16,11 +16,11 @@
 #include "foundation/SoundManager.h"
 #include "foundation/TutorialData.h"
 #include "foundation/VibrationManager.h"
-#include "gameplay/SelectorLettersController.h"
 #include "meta/NarrativeController.h"
+#include "puzzle/HubLinks.h"
+#include "puzzle/LevelManagers.h"
 #include "puzzle/LevelsManager.h"
 #include "services/RemoteConfigValues.h"
-#include "shell/ApplicationController.h"
 
 namespace Vantor::Words {
 
@@ -51,7 +51,7 @@ void SetBankedSeconds(int seconds) { PlayerPrefsManager::SetInt(kHasTime, second
 engine::DateTime TovinHintManager::Now() { return engine::Clock::Now(); }
 
 bool TovinHintManager::IsHelperLocation() {
-    auto* levels = ApplicationController::CurrentLevelsManager();
+    auto* levels = LevelManagers::CurrentLevelsManager();
     if (!levels) return false;
     const ELocationType type = levels->CurrentLocationType();
     return type == ELocationType::Simple || type == ELocationType::FreeGame;
@@ -219,11 +219,10 @@ void TovinHintManager::OnTovinHintEnable(int seconds) {
 engine::Routine TovinHintManager::RunTovin() {
     while (_dieTime > Now()) {
         if (_hintTime <= Now()) {
-            auto* hub = SelectorLettersController::Instance();
-            if (hub && GameStateController::Instance().InGamePlay.IsActive()) {
+            if (HubLinks::HasHub() && GameStateController::Instance().InGamePlay.IsActive()) {
                 engine::Ref<TovinHintManager> self = this;
-                hub->HintRandomClosedLetter(
-                    [self](UILetterCell*) {
+                HubLinks::hintRandomClosedLetter(
+                    [self] {
                         VibrationManager::Play(EVibrationMode::Light);
                         if (self) self->FadeMainGroup(0.0f);
                     },

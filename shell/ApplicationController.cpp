@@ -17,6 +17,7 @@
 #include "foundation/PlayerPrefsManager.h"
 #include "puzzle/ExtraWordsManager.h"
 #include "puzzle/LevelItemExtensions.h"
+#include "puzzle/LevelManagers.h"
 #include "puzzle/LocationsConfigs.h"
 #include "puzzle/SimpleLevelsManager.h"
 #include "services/AnalyticsController.h"
@@ -60,53 +61,23 @@ void ApplicationController::InitializePlayerData() {
     _playerData->Initialize();
 }
 
-namespace {
-std::map<Words::ELocationType, std::unique_ptr<Words::LevelsManager>>& LevelManagers() {
-    static std::map<Words::ELocationType, std::unique_ptr<Words::LevelsManager>> managers;
-    return managers;
-}
-Words::LevelsManager* currentLevelsManager = nullptr;
-std::unique_ptr<Words::ExtraWordsManager> extraWordsManager;
-
-// The levels state starts afresh with each engine run.
-void ResetLevelsState() {
-    LevelManagers().clear();
-    currentLevelsManager = nullptr;
-    extraWordsManager.reset();
-}
-
-// A new extra-words service, initialised, in place of the one held.
-void RenewExtraWordsManager() {
-    EngineStatics::Register(&ResetLevelsState);
-    extraWordsManager = std::make_unique<Words::ExtraWordsManager>();
-    extraWordsManager->Initialize();
-}
-}  // namespace
-
 Words::SimpleLevelsManager* ApplicationController::SimpleLevelsManager() {
-    auto& slot = LevelManagers()[Words::ELocationType::Simple];
-    if (!slot) {
-        EngineStatics::Register(&ResetLevelsState);
-        slot = std::make_unique<Words::SimpleLevelsManager>();
-        // Until a level of another type is launched, the Simple manager is the one in play.
-        if (!currentLevelsManager) currentLevelsManager = slot.get();
-    }
-    return static_cast<Words::SimpleLevelsManager*>(slot.get());
+    return Words::LevelManagers::SimpleLevelsManager();
 }
 
 Words::LevelsManager* ApplicationController::GetLevelManager(Words::ELocationType type) {
-    const auto it = LevelManagers().find(type);
-    return it == LevelManagers().end() ? nullptr : it->second.get();
+    return Words::LevelManagers::GetLevelManager(type);
 }
 
-Words::LevelsManager* ApplicationController::CurrentLevelsManager() { return currentLevelsManager; }
-
-void ApplicationController::SetCurrentLevelsManager(Words::LevelsManager* manager) { currentLevelsManager = manager; }
-
-Words::ExtraWordsManager& ApplicationController::ExtraWordsManager() {
-    if (!extraWordsManager) RenewExtraWordsManager();
-    return *extraWordsManager;
+Words::LevelsManager* ApplicationController::CurrentLevelsManager() {
+    return Words::LevelManagers::CurrentLevelsManager();
 }
+
+void ApplicationController::SetCurrentLevelsManager(Words::LevelsManager* manager) {
+    Words::LevelManagers::SetCurrentLevelsManager(manager);
+}
+
+Words::ExtraWordsManager& ApplicationController::ExtraWordsManager() { return Words::LevelManagers::ExtraWordsManager(); }
 
 void ApplicationController::OpenGameScreen(const Words::LevelItemPtr& level) {
     if (level) LoadGameScreen(level);
@@ -153,11 +124,13 @@ void ApplicationController::LoadGameScreen(const Words::LevelItemPtr& level) {
 }
 
 Words::LevelItemPtr ApplicationController::CurrentLevel() {
-    return currentLevelsManager ? currentLevelsManager->CurrentLevel : nullptr;
+    Words::LevelsManager* manager = CurrentLevelsManager();
+    return manager ? manager->CurrentLevel : nullptr;
 }
 
 Words::LocationItemPtr ApplicationController::CurrentLocation() {
-    return currentLevelsManager ? currentLevelsManager->CurrentLocation() : nullptr;
+    Words::LevelsManager* manager = CurrentLevelsManager();
+    return manager ? manager->CurrentLocation() : nullptr;
 }
 
 void ApplicationController::ClearData(bool full) {
@@ -175,8 +148,7 @@ void ApplicationController::ClearData(bool full) {
     DebugProperties::SetIsEnableByDefault(false);
     DebugProperties::SetIsEnableByDefault(enableByDefault);
     _playerData.reset();
-    LevelManagers().clear();
-    currentLevelsManager = nullptr;
+    Words::LevelManagers::ClearLevelsManagers();
 
     ApplicationController* controller = Instance();
     if (!controller) return;
@@ -277,7 +249,7 @@ void ApplicationController::Initialize() {
     if (!_initialized) {
         InitializeLevels();
         InitializePlayerData();
-        RenewExtraWordsManager();
+        Words::LevelManagers::RenewExtraWordsManager();
         AchievementsController::Initialize();
         CheckRemoteConfig();
         if (auto* subscriptions = SubscriptionScreensManager::Instance()) subscriptions->Initialize();

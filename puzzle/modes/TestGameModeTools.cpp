@@ -8,7 +8,7 @@
 #include "gameplay/SelectorLettersController.h"
 #include "gameplay/UISelectableLettersContainer.h"
 #include "puzzle/ExtraWordsManager.h"
-#include "shell/ApplicationController.h"
+#include "puzzle/LevelManagers.h"
 
 namespace Vantor::Words {
 
@@ -42,7 +42,7 @@ void TestGameModeTools::TestSolveExtraWord() {
     if (!hub) return;
     const auto word = RandomLevelWord(*hub);
     if (!word) return;
-    ApplicationController::ExtraWordsManager().TEST_IncreaseExtraWordsProgress(*word);
+    LevelManagers::ExtraWordsManager().TEST_IncreaseExtraWordsProgress(*word);
     FlyWord(*hub, *word);
     GameEventsManager::LogActionHandler(EGameAction::WordExtra);
 }
