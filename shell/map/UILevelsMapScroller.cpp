@@ -120,7 +120,11 @@ void UILevelsMapScroller::LateUpdate() {
     if (!_cellsContent || !_context || _viewportSize <= 0) return;
     if (std::fabs(ViewportHeight() - _viewportSize) <= 0.5f) return;
     if (_scrollTweener.IsActive()) return;  // a programmed scroll ends clamped to the range it has then
-    MoveContent(_cellsContent->AnchoredPosition());
+    // The lower end of the map stays the lower end; elsewhere the line a level shows on stays put.
+    const float before = _viewportSize, now = ViewportHeight();
+    const engine::Vector2 at = _cellsContent->AnchoredPosition();
+    const float lowest = _cellsContent->GetRect().height - before;
+    MoveContent({at.x, at.y >= lowest - 1 ? at.y + before - now : at.y + LevelViewportShare * (before - now)});
 }
 
 void UILevelsMapScroller::OnScrollValueChanged(engine::Vector2) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "foundation/EGameAction.h"
 #include "shell/LevelsMapConfigs.h"
 #include "tests/shell/map/MapWorld.h"
@@ -66,6 +69,33 @@ TEST(MapScroller, TheEndsOfTheMapHoldTheContentInsideItsScrollRange) {
         world.Advance(0.5);
         EXPECT_NEAR(world.ContentY(), c.rest, 0.01f);
         EXPECT_NEAR(world.ContentY(), Clamp(world, c.target), 0.01f);
+    }
+}
+
+// A window made taller and back: the map at its lower end stays there, one scrolled elsewhere
+// keeps the current level's line, and both come back to where they were.
+TEST(MapScroller, AResizedWindowKeepsTheMapInRangeAndResizingBackRestoresIt) {
+    for (const bool atTheBottom : {true, false}) {
+        SCOPED_TRACE(atTheBottom ? "at the lower end" : "at a level higher up");
+        MapWorld world;
+        if (!atTheBottom) world.Progress(3, 5);
+        world.EnterMap();
+        const float first = world.ContentY(), v = world.ViewportHeight();
+        const auto current = world.manager->GetFirstAvailableLevelItem();
+        const float depth = world.DepthInViewport(world.Point(current));
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{{450, 1100}, {720, 480}, {1080, 1920}}) {
+            engine::Screen::SetSize(width, height);
+            world.Step(2);
+            const float now = world.ViewportHeight();
+            EXPECT_GE(world.ContentY(), -0.01f) << width << "x" << height;
+            EXPECT_LE(world.ContentY(), world.ContentHeight() - now + 0.01f) << width << "x" << height;
+            if (atTheBottom)
+                EXPECT_NEAR(world.ContentY(), world.ContentHeight() - now, 0.01f) << width << "x" << height;
+            else
+                EXPECT_NEAR(world.DepthInViewport(world.Point(current)), depth + 0.75f * (now - v), 1.0f)
+                    << width << "x" << height;
+        }
+        EXPECT_NEAR(world.ContentY(), first, 0.5f);
     }
 }
 
