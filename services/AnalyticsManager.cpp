@@ -15,7 +15,8 @@ namespace {
 
 std::string ToJson(const AnyValueMap& info) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : info)
+    for (const auto& entry : info) {
+        const std::string& name = entry.first;
         std::visit(
             [&](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
@@ -23,7 +24,8 @@ std::string ToJson(const AnyValueMap& info) {
                 else
                     json[name] = v;
             },
-            value);
+            entry.second);
+    }
     return json.dump();
 }
 

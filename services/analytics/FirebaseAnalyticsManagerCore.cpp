@@ -52,7 +52,8 @@ void FirebaseAnalyticsManagerCore::TrackPayment(const std::string& transactionId
 std::vector<sdk::mobile::AnalyticsParameter> FirebaseAnalyticsManagerCore::Convert(const std::string& eventName,
                                                                                    const AnyValueMap& info) {
     std::vector<sdk::mobile::AnalyticsParameter> parameters;
-    for (const auto& [name, value] : info)
+    for (const auto& entry : info) {
+        const std::string& name = entry.first;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -65,12 +66,13 @@ std::vector<sdk::mobile::AnalyticsParameter> FirebaseAnalyticsManagerCore::Conve
                 } else if constexpr (std::is_same_v<V, std::string>) {
                     parameters.push_back({name, v});
                 } else {
-                    parameters.push_back({name, ToText(value)});
+                    parameters.push_back({name, ToText(entry.second)});
                     GameLog::LogWarning("FirebaseAnalyticsManagerCore: TrackEvent {0}: unsupported type of parameter",
                                         eventName);
                 }
             },
-            value);
+            entry.second);
+    }
     return parameters;
 }
 

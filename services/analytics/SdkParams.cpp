@@ -6,7 +6,8 @@ namespace Vantor::Analytics {
 
 std::vector<sdk::analytics::Param> SdkParams::From(const AnyValueMap& info) {
     std::vector<sdk::analytics::Param> params;
-    for (const auto& [name, value] : info)
+    for (const auto& entry : info) {
+        const std::string& name = entry.first;
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
@@ -17,7 +18,8 @@ std::vector<sdk::analytics::Param> SdkParams::From(const AnyValueMap& info) {
                 else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
                     params.push_back({name, static_cast<double>(v)});
             },
-            value);
+            entry.second);
+    }
     return params;
 }
 

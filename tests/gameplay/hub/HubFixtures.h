@@ -217,8 +217,10 @@ class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LocalizationManager::SetCurrentLanguage(ELanguage::English);
-        for (auto [style, fails] : {std::pair{ELevelType::Plain, false}, std::pair{ELevelType::Cross, false},
-                                    std::pair{ELevelType::Cross, true}, std::pair{ELevelType::SpecialScore, false}}) {
+        for (const auto& kind : {std::pair{ELevelType::Plain, false}, std::pair{ELevelType::Cross, false},
+                                 std::pair{ELevelType::Cross, true}, std::pair{ELevelType::SpecialScore, false}}) {
+            const ELevelType style = kind.first;
+            const bool fails = kind.second;
             engine::Prefabs::Register(GridPath(style, fails), [this, style, fails](engine::Transform* parent) {
                 auto* go = engine::GameObject::CreateUI("Grid", parent);
                 auto* grid = go->AddComponent<FakeGrid>();

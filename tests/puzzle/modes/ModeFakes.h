@@ -191,7 +191,7 @@ public:
     std::vector<std::pair<std::u32string, int>> pulsed;
     int extraFlights = 0;
 
-    void Start(FakeGrid* wordsGrid, const std::vector<std::u32string>& levelWords) {
+    void StartLevel(FakeGrid* wordsGrid, const std::vector<std::u32string>& levelWords) {
         grid = wordsGrid;
         words = levelWords;
         for (const auto& word : words) states[word] = std::u32string(word.size(), U'*');

@@ -27,7 +27,7 @@ protected:
         grid->style = gridStyle;
         grid->Build(words, shared);
         hub = engine::GameObject::Create("Hub")->AddComponent<FakeHub>();
-        hub->Start(grid, words);
+        hub->StartLevel(grid, words);
     }
 
     template <typename Mode>
