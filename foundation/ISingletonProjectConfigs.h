@@ -1,7 +1,8 @@
 #pragma once
 // A config asset loaded once from the fixed path "Configs/<class name>". `T` reads itself from
 // the asset's JSON with `from_json(const nlohmann::json&, T&)`. While no asset is found, every
-// access tries again; a missing asset is not logged, an unreadable one is.
+// access tries again. The game needs every such asset: a missing one is logged as an error once
+// per engine run, an unreadable one at each try.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ public:
         if (!_instance) {
             _instance = GetByPath(PREFAB_PATH());
             if (_instance) EngineStatics::Register(&ResetInstance);
+            else ReportMissing();
         }
         return _instance.get();
     }
@@ -44,10 +46,21 @@ public:
     }
 
     // Forgets the loaded asset (the next access loads it again).
-    static void ResetInstance() { _instance.reset(); }
+    static void ResetInstance() {
+        _instance.reset();
+        _missingReported = false;
+    }
 
 private:
+    static void ReportMissing() {
+        if (_missingReported || engine::Resources::Exists(PREFAB_PATH())) return;
+        _missingReported = true;
+        EngineStatics::Register(&ResetInstance);
+        GameLog::LogError("{0} -> Instance -> the packed asset '{1}' is missing", TypeName<T>(), PREFAB_PATH());
+    }
+
     static inline std::unique_ptr<T> _instance;
+    static inline bool _missingReported = false;
 };
 
 }  // namespace Vantor

@@ -18,7 +18,7 @@ void LocalizationPackage::Load(const std::vector<std::string>& languageNames) {
         const std::string path = "Localization/" + name;
         const auto text = engine::Resources::LoadText(path);
         if (!text) {
-            GameLog::LogWarning("LocalizationPackage -> Load -> missing table '{0}'", path);
+            GameLog::LogError("LocalizationPackage -> Load -> missing table '{0}'", path);
             continue;
         }
         AddLanguageFromJson(*text, path);

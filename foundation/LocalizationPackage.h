@@ -20,7 +20,7 @@ public:
     static LocalizationPackage& Instance();
 
     // Reads "Localization/<name>" for each name from the packed resources (once per name);
-    // a missing or unreadable table is logged and left out.
+    // a missing or unreadable table is logged as an error and left out.
     void Load(const std::vector<std::string>& languageNames);
     // Adds or replaces a language from a table's JSON text; false (logged) when it cannot be read.
     bool AddLanguageFromJson(std::string_view json, std::string_view source);

@@ -67,6 +67,11 @@ LevelItemPtr LevelsManager::GetFirstAvailableLevelItem() const {
     return nullptr;
 }
 
+bool LevelsManager::LevelsMissing() const {
+    const LocationsContainer* container = GetLocationsContainer();
+    return !container || !container->HasLocations() || !container->MissingFiles().empty();
+}
+
 LocationItemPtr LevelsManager::GetLocation(int locationIndex) const {
     for (const auto& location : GetLocations())
         if (location->LocationIndex() == locationIndex) return location;

@@ -33,6 +33,9 @@ public:
     virtual LevelItemPtr GetFirstGameLevelItem() const;
     virtual LevelItemPtr GetLastGameLevelItem() const;
     virtual LevelItemPtr GetFirstAvailableLevelItem() const;
+    // Whether the levels could not all be read: no locations config, or a level file it lists
+    // missing, unreadable or empty.
+    bool LevelsMissing() const;
     virtual LocationItemPtr GetLocation(int locationIndex) const;
     virtual void SetCurrentLevel(const LevelItemPtr& level);
     virtual void ReadLocationsStates();

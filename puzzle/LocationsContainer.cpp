@@ -32,14 +32,25 @@ void LocationsContainer::Initialize() {
     LoadResourcesLocations();
 }
 
-void LocationsContainer::Deinitialize() { _resourcesLocations.clear(); }
+void LocationsContainer::Deinitialize() {
+    _resourcesLocations.clear();
+    _missingFiles.clear();
+}
 
 void LocationsContainer::LoadResourcesLocations() {
     _resourcesLocations.clear();
+    _missingFiles.clear();
     for (const auto& fileItem : _locationStreamingItems) {
         std::optional<std::string> text = engine::Resources::LoadText(fileItem.File);
-        if (!text || text->empty()) continue;
-        AddText(fileItem, std::move(*text));
+        if (text && !text->empty()) {
+            AddText(fileItem, std::move(*text));
+            continue;
+        }
+        // A level file of the config that is not there is a broken installation.
+        const char* what = text ? "empty" : engine::Resources::Exists(fileItem.File) ? "unreadable" : "missing";
+        engine::Debug::LogError(
+            fmt::format("LocationsContainer -> LoadResourcesLocations -> level file '{}' is {}", fileItem.File, what));
+        _missingFiles.push_back(fileItem.File);
     }
 }
 

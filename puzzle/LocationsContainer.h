@@ -30,6 +30,8 @@ public:
     void Deinitialize();
     void LoadResourcesLocations();
     virtual bool HasLocations() const;
+    // The configured level files that were missing, unreadable or empty at the last load.
+    const std::vector<std::string>& MissingFiles() const { return _missingFiles; }
     // Number of languages with loaded texts.
     virtual int CountLocations() const;
 
@@ -73,6 +75,7 @@ private:
 
     RemoteConfigs::ERemoteConfigKey _remoteKey;
     std::vector<LocationStreamingItem> _locationStreamingItems;
+    std::vector<std::string> _missingFiles;
     std::vector<std::pair<ELanguage, Balances>> _resourcesLocations;
     std::string _currentBalance;
     std::map<ELanguage, Locations> _runtimeLocations;

@@ -2,6 +2,7 @@
 
 #include "foundation/GameEventsManager.h"
 #include "foundation/GameStateController.h"
+#include "foundation/LocalizationManager.h"
 #include "foundation/PlayerPrefsManager.h"
 #include "foundation/SoundManager.h"
 #include "foundation/VibrationManager.h"
@@ -18,6 +19,7 @@
 #include "puzzle/SimpleLevelsManager.h"
 #include "shell/ApplicationController.h"
 #include "shell/ScenesController.h"
+#include "shell/UILocalizedText.h"
 #include "shell/UISettingsScreen.h"
 
 namespace Vantor::Screens {
@@ -130,9 +132,22 @@ void UIMenuScreen::CheckCognition() {
 }
 
 void UIMenuScreen::CheckGameEnd() {
-    const bool ended = !ApplicationController::SimpleLevelsManager()->GetFirstAvailableLevelItem();
-    if (_gameEndPanel) _gameEndPanel->SetActive(ended);
+    const Words::SimpleLevelsManager* levels = ApplicationController::SimpleLevelsManager();
+    const bool ended = !levels->GetFirstAvailableLevelItem();
+    if (_gameEndPanel) {
+        _gameEndPanel->SetActive(ended);
+        // Without its level files the game cannot go on, and says so rather than that all is done.
+        if (ended) SetGameEndText(levels->LevelsMissing() ? "EndGame_LevelsMissing" : "EndGame_Review");
+    }
     if (_playButton) _playButton->SetInteractable(!ended);
+}
+
+void UIMenuScreen::SetGameEndText(const std::string& key) {
+    auto* label = _gameEndPanel->GetComponentInChildren<UILocalizedText>(true);
+    engine::Text* text = _gameEndPanel->GetComponentInChildren<engine::Text>(true);
+    if (!label || !text) return;
+    label->Setup(text, key);
+    text->SetText(LocalizationManager::GetLocalization(key));
 }
 
 void UIMenuScreen::CheckFacebookButton() {

@@ -3,6 +3,7 @@
 // Settings the settings popup, Shop the shop and the social button logs in to the social network. It announces the start of the application each time the menu
 // scene is entered and shows a game-end panel once every level is completed.
 #include <any>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -63,6 +64,7 @@ private:
     void OnShopClick();
     void OnFacebookClick();
     void CheckFacebookButton();
+    void SetGameEndText(const std::string& key);
     void BindButtons(bool bind);
 
     engine::Ref<engine::Button> _playButton, _mapButton, _settingsButton, _shopButton, _facebookButton;

@@ -39,13 +39,17 @@ bool SafePath(std::string_view path)
     return std::none_of(p.begin(), p.end(), [](const auto& part) { return part == ".."; });
 }
 
+// A packed file that is there but cannot be read is a broken installation: logged.
 std::optional<std::string> ReadFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::ostringstream out;
-    out << in.rdbuf();
+    if (in)
+        out << in.rdbuf();
+    if (!in || in.bad()) {
+        Debug::LogErrorFormat("Resources: '{}' cannot be read", file.string());
+        return std::nullopt;
+    }
     return out.str();
 }
 } // namespace

@@ -91,11 +91,13 @@ TEST_F(SingletonsTest, PlainSingletonRegistersOneInstance) {
     EXPECT_EQ(PlainService::Instance(), instance);
 }
 
-TEST_F(SingletonsTest, AMissingConfigAssetIsNoneOnEveryAccess) {
+TEST_F(SingletonsTest, AMissingConfigAssetIsNoneOnEveryAccessAndAnErrorNamingItOnce) {
+    world.ClearLogs();
     EXPECT_EQ(MissingConfigs::PREFAB_PATH(), "Configs/MissingConfigs");
     EXPECT_EQ(MissingConfigs::Instance(), nullptr);
     EXPECT_EQ(MissingConfigs::Instance(), nullptr);
-    EXPECT_FALSE(world.HasLog("MissingConfigs"));
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 1);
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "the packed asset 'Configs/MissingConfigs' is missing"));
 }
 
 TEST(GameConstants, StoreLinksCarryTheApplicationId) {

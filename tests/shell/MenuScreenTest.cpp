@@ -110,6 +110,8 @@ TEST_F(MenuScreenTest, WithEveryLevelCompletedTheGameEndPanelShowsAndPlayDoesNot
     menu->Hide(false, true);
     menu->Show(false, false);
     EXPECT_TRUE(Object("GameEnd")->ActiveSelf());
+    EXPECT_EQ(Object("GameEnd")->GetComponentInChildren<engine::Text>(true)->GetText(),
+              "You have finished every level! New ones are on their way. Would you rate the game?");
     EXPECT_FALSE(Object("Play")->GetComponent<engine::Button>()->Interactable());
     UIMenuScreen::PlaySimpleLevel();
     EXPECT_FALSE(ScenesController::IsLoading());

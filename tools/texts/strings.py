@@ -184,6 +184,8 @@ FIXED = [
      'Вы прошли все уровни! Новые уже в пути. Оцените игру?'),
     ('EndGame_FreeGame', 'You have finished every level! Keep playing in free mode while new ones arrive.',
      'Вы прошли все уровни! Пока готовятся новые, играйте в свободном режиме.'),
+    ('EndGame_LevelsMissing', "The game's levels could not be loaded. Please reinstall the game.",
+     'Не удалось загрузить уровни игры. Пожалуйста, переустановите игру.'),
 ]
 
 # Narrative texts are also looked up in the Narrative group.

@@ -111,7 +111,12 @@ TEST(LevelFilesTest, BrokenFilesAreReportedOnceAndLeftOut) {
                                               File("BROKEN", 9)});
     container.SetCurrentBalance("BROKEN");
     auto& w = world.World();
-    // 1 is cut short, 2 has a text uid, 3 is empty (never loaded), 9 does not exist.
+    // 1 is cut short, 2 has a text uid, 3 is empty (never loaded), 9 does not exist. The last two
+    // are named when the files load.
+    EXPECT_TRUE(w.HasLog(engine::LogType::Error, "level file 'Locations/English/BROKEN/3' is empty"));
+    EXPECT_TRUE(w.HasLog(engine::LogType::Error, "level file 'Locations/English/BROKEN/9' is missing"));
+    EXPECT_EQ(container.MissingFiles(), (std::vector<std::string>{"Locations/English/BROKEN/3", "Locations/English/BROKEN/9"}));
+    w.ClearLogs();
     EXPECT_TRUE(container.GetLocations().empty());
     EXPECT_TRUE(w.HasLog(engine::LogType::Error, "LocationsContainer -> DeserializeLocation -> fileItem.FileName = 1.json"));
     EXPECT_TRUE(w.HasLog(engine::LogType::Error, "LocationsContainer -> DeserializeLocation -> fileItem.FileName = 2.json"));
