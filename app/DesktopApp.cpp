@@ -14,6 +14,17 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PELLOW_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLOW_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PELLOW_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -207,6 +218,11 @@ int DesktopApp::Run(int argc, char** argv, const StartGame& startGame)
     engine::AudioSystem::Instance().CloseDevice();
     engine::Engine::Shutdown();
     engine::Renderer::SetCurrent(nullptr);
+#ifdef PELLOW_LEAK_CHECK
+    // Leaks are looked for now: the game has shut down, and the window's system libraries (the GL
+    // driver) are still loaded, so what they hold until they are unloaded is not taken for a leak.
+    __lsan_do_leak_check();
+#endif
     return code;
 }
 

@@ -48,7 +48,8 @@ TEST(HeadlessRun, WritesAScreenshotOfTheWindowSize)
 {
     const auto dir = TempDir();
     const auto shot = dir / "out.png";
-    ASSERT_EQ(RunPellow("--headless --seconds 1 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string()), 0);
+    // Seconds of real time: a sanitizer build on a busy machine needs a few to leave the dark.
+    ASSERT_EQ(RunPellow("--headless --seconds 3 --screenshot " + shot.string() + " --data-dir " + (dir / "data").string()), 0);
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgb;
     ASSERT_TRUE(engine::ImageFile::LoadPngRgb(shot.string(), w, h, rgb));

@@ -64,7 +64,7 @@ TEST_F(PopupScreenTest, AnAnimatedShowAndHideWalkTheFourStatesAndPairTheBusActio
 
 TEST_F(PopupScreenTest, RefusedCallsDoNothingAtAll) {
     int hides = 0;
-    popup->OnHide([&] { ++hides; });
+    popup->OnHide([&hides] { ++hides; });
     popup->Hide(true, false);  // closed already
     EXPECT_TRUE(log.states.empty());
     EXPECT_EQ(hides, 0);
@@ -76,6 +76,11 @@ TEST_F(PopupScreenTest, RefusedCallsDoNothingAtAll) {
     popup->Show(false, false);  // open
     EXPECT_EQ(log.states, (std::vector<S>{S::OPENING, S::OPEN}));
     EXPECT_EQ(actions.enabled, 1);
+
+    // The refused hide kept the callback for the real one, which uses it up: the counter on
+    // this test's stack is not touched again when the world shuts down.
+    popup->Hide(false, false);
+    EXPECT_EQ(hides, 1);
 }
 
 TEST_F(PopupScreenTest, AForcedShowReplaysFromTheFirstKeyframeAndStaysOneOpenPopup) {
@@ -191,7 +196,7 @@ protected:
 }  // namespace
 
 TEST_F(BannerPopupTest, TheBannerComesBackWhenTheLastPopupThatHidItCloses) {
-    Testing::PopupParts a, b, plain;
+    Testing::PopupParts a, b;
     auto* shop = Testing::BuildPopup<ShopPopup>(a, "Shop", true, true);
     auto* bonus = Testing::BuildPopup<BonusPopup>(b, "Bonus", true, true);
     AdsManagerTestAccess::SetBanner(true, false);
