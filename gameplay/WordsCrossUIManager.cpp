@@ -50,15 +50,22 @@ UILetterCell* WordsCrossUIManager::CellAt(int x, int y) const {
     return at == _currentCells.end() ? nullptr : at->second;
 }
 
-bool WordsCrossUIManager::GenerateField(const LevelItemPtr& item, const std::vector<std::u32string>& words) {
+std::optional<CrossWordModel> WordsCrossUIManager::LayOut(const LevelItem* item,
+                                                          const std::vector<std::u32string>& words) {
     CrosswordsAlgorithm2 generator;
     std::optional<CrossWordModel> model;
     if (item && item->Seed)
         model = generator.GenerateCrossWord(words, MaxLength, *item->Seed);
     else
         model = generator.Generate(words, MaxLength, Iterations, Step);
+    if (!model || model->CrossedWords().empty() || model->CrossedWords().size() != words.size()) return std::nullopt;
+    return model;
+}
+
+bool WordsCrossUIManager::GenerateField(const LevelItemPtr& item, const std::vector<std::u32string>& words) {
+    std::optional<CrossWordModel> model = LayOut(item.get(), words);
     engine::Random::InitState(engine::Clock::UtcNow().Millisecond());
-    if (!model || model->CrossedWords().empty() || model->CrossedWords().size() != words.size()) {
+    if (!model) {
         _crossWord.reset();
         return false;
     }

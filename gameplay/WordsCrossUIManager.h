@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
@@ -25,6 +26,10 @@ public:
     static constexpr int MaxLength = 31;
     static constexpr int Iterations = 50;
     static constexpr int Step = 50;
+
+    // The crossword of a level's words in grid order: with the level's seed when it has one, else
+    // the first seed of the series; none unless every word is placed.
+    static std::optional<CrossWordModel> LayOut(const LevelItem* item, const std::vector<std::u32string>& words);
 
     // The scene objects, wired by the grid prefab; the zoom controller may be absent.
     void SetCrossParts(engine::RectTransform* cellsRoot, UIWordsGridZoomController* zoomController);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
+#   tools/install-deps.sh [fuzz]     fuzz: also clang and libFuzzer (tools/fuzz.sh)
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config
       libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
@@ -8,6 +9,9 @@ pkgs=(g++ cmake ninja-build pkg-config
       fonts-dejavu-core libcurl4-openssl-dev
       libssl-dev   # libcrypto: the salted hashes of the developer secrets
       openssl python3)  # the web tests make a certificate and run a local https server
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang-14 libclang-rt-14-dev llvm-14)  # llvm-14: the symbolizer of the crash reports
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
