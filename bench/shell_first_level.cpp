@@ -1,10 +1,11 @@
 // A fresh start of the game to its first level, as the desktop game runs it headless at
 // 1080x1920: the loading scene, the menu, Play, the level set up, then 5 s of the level. Each run
 // is a fresh process, so its peak resident memory is its own. Reports the longest frame, the
-// longest one without its drawing (the frame's render phase), the frames over 50 ms, the peak
-// resident memory of the run and the resident memory while playing; the label names the renderer
-// and the three longest frames (scene, frame number, ms). PELLOW_FRAMES_LOG=1 prints every frame
-// (number, scene, ms, of which drawing) to stderr.
+// longest one without its drawing (the frame's render phase, and the wait until a GL driver has
+// drawn it), the frames over 50 ms, the peak resident memory of the run and the resident memory
+// while playing; the label names the renderer and the three longest frames (scene, frame number,
+// ms). PELLOW_FRAMES_LOG=1 prints every frame (number, scene, ms, of which drawing, resident
+// memory after it) to stderr.
 //
 // Software: SDL_VIDEODRIVER=dummy (SDL's software renderer). GL: an accelerated renderer on a
 // hidden window, which needs a display (DISPLAY=:N with Xvfb); without one the GL run is skipped.
@@ -70,6 +71,7 @@ struct Frame {
     double drawing;
     int index;
     std::string scene;
+    double rssMb; // with PELLOW_FRAMES_LOG=1 only
 };
 
 double drawStart = 0, drawSeconds = 0;
@@ -99,6 +101,8 @@ Result RunGame(bool gl) {
     Vantor::RegisterGameScenes();
     engine::SceneManager::LoadSceneAsync(Vantor::GameConstants::Scene_Loading);
 
+    const char* log = std::getenv("PELLOW_FRAMES_LOG");
+    const bool logFrames = log && *log == '1';
     std::vector<Frame> frames;
     double delta = kFrame, inMenu = -1, playing = -1;
     bool asked = false;
@@ -106,9 +110,13 @@ Result RunGame(bool gl) {
         const double start = engine::Clock::MonotonicSeconds();
         drawSeconds = 0;
         engine::Engine::Frame(delta);
+        // The frame counts until its pixels are there (a GL driver draws behind the calls).
+        const double finish = engine::Clock::MonotonicSeconds();
+        renderer->Finish();
+        drawSeconds += engine::Clock::MonotonicSeconds() - finish;
         const double seconds = engine::Clock::MonotonicSeconds() - start;
         const std::string scene = engine::SceneManager::GetActiveScene().Name();
-        frames.push_back({seconds, drawSeconds, index, scene});
+        frames.push_back({seconds, drawSeconds, index, scene, logFrames ? StatusMb("VmRSS:") : 0.0});
         delta = std::max(seconds, kFrame);
         const double now = engine::Time::UnscaledTime();
         // The player taps Play a second after the menu has come in.
@@ -123,10 +131,10 @@ Result RunGame(bool gl) {
         if (playing < 0 && hub && hub->IsGame() && !hub->IsPaused()) playing = now;
         if (playing >= 0 && now - playing >= kPlaySeconds) break;
     }
-    if (const char* log = std::getenv("PELLOW_FRAMES_LOG"); log && *log == '1')
+    if (logFrames)
         for (const Frame& frame : frames)
-            std::fprintf(stderr, "frame %d %s %.1f ms, drawing %.1f ms\n", frame.index, frame.scene.c_str(),
-                         frame.seconds * 1000, frame.drawing * 1000);
+            std::fprintf(stderr, "frame %d %s %.1f ms, drawing %.1f ms, resident %.1f MB\n", frame.index,
+                         frame.scene.c_str(), frame.seconds * 1000, frame.drawing * 1000, frame.rssMb);
     result.reachedLevel = playing >= 0;
     result.frames = static_cast<int>(frames.size());
     for (const Frame& frame : frames) {

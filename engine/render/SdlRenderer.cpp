@@ -61,6 +61,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
             self->renderer_ = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (self->renderer_ && self->CreateFrame()) {
             self->name_ = RendererName(self->renderer_, "sdl-offscreen/");
+            if (self->name_.find("opengl") != std::string::npos)
+                self->glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
         } else {
             if (self->renderer_)
                 SDL_DestroyRenderer(self->renderer_);
@@ -212,10 +214,15 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices
 
 void SdlRenderer::Present()
 {
-    if (offscreen_)
-        SDL_RenderFlush(renderer_);
-    else
+    if (!offscreen_) {
         SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    // No buffer swap ends an offscreen frame: a GL driver is told to get on with it, or the
+    // frames and the textures they used pile up.
+    if (glFlush_)
+        glFlush_();
 }
 
 void SdlRenderer::Finish()

@@ -68,6 +68,7 @@ private:
     int height_ = 0;
     std::string name_;
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
+    void (*glFlush_)() = nullptr; // an offscreen frame on a GL renderer
 };
 
 } // namespace engine
