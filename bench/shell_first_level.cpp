@@ -4,8 +4,10 @@
 // longest one without its drawing (the frame's render phase, and the wait until a GL driver has
 // drawn it), the frames over 50 ms, the peak resident memory of the run and the resident memory
 // while playing; the label names the renderer and the three longest frames (scene, frame number,
-// ms). PELLOW_FRAMES_LOG=1 prints every frame (number, scene, ms, of which drawing, resident
-// memory after it) to stderr.
+// ms). On a loaded machine a frame's time is mostly waiting for a core: the longest frame in
+// the game thread's own processor time is reported beside it, with and without drawing.
+// PELLOW_FRAMES_LOG=1 prints every frame (number, scene, ms and of which drawing, processor ms and
+// of which drawing, resident memory after it) to stderr.
 //
 // Software: SDL_VIDEODRIVER=dummy (SDL's software renderer). GL: an accelerated renderer on a
 // hidden window, which needs a display (DISPLAY=:N with Xvfb); without one the GL run is skipped.
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +53,8 @@ struct Result {
     bool reachedLevel = false;
     double longestMs = 0;
     double longestUndrawnMs = 0;
+    double longestCpuMs = 0;
+    double longestUndrawnCpuMs = 0;
     int longFrames = 0;
     int frames = 0;
     double peakMb = 0;
@@ -57,6 +62,12 @@ struct Result {
     char renderer[64] = {};
     char longest[256] = {};
 };
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A line of /proc/self/status, in MB.
 double StatusMb(const char* key) {
@@ -69,12 +80,14 @@ double StatusMb(const char* key) {
 struct Frame {
     double seconds;
     double drawing;
+    double cpu;
+    double drawingCpu;
     int index;
     std::string scene;
     double rssMb; // with PELLOW_FRAMES_LOG=1 only
 };
 
-double drawStart = 0, drawSeconds = 0;
+double drawStart = 0, drawSeconds = 0, drawCpuStart = 0, drawCpuSeconds = 0;
 
 Result RunGame(bool gl) {
     Result result;
@@ -94,9 +107,20 @@ Result RunGame(bool gl) {
     engine::Renderer::SetCurrent(renderer.get());
     engine::Screen::SetSize(renderer->ScreenWidth(), renderer->ScreenHeight());
     engine::Presentation::Install();
-    engine::Engine::AddSystem(engine::FramePhase::Render, [] { drawStart = engine::Clock::MonotonicSeconds(); }, -1000000);
-    engine::Engine::AddSystem(engine::FramePhase::Render,
-                              [] { drawSeconds = engine::Clock::MonotonicSeconds() - drawStart; }, 1000000);
+    engine::Engine::AddSystem(
+        engine::FramePhase::Render,
+        [] {
+            drawStart = engine::Clock::MonotonicSeconds();
+            drawCpuStart = ThreadCpuSeconds();
+        },
+        -1000000);
+    engine::Engine::AddSystem(
+        engine::FramePhase::Render,
+        [] {
+            drawSeconds = engine::Clock::MonotonicSeconds() - drawStart;
+            drawCpuSeconds = ThreadCpuSeconds() - drawCpuStart;
+        },
+        1000000);
     engine::AudioSystem::Instance().OpenDevice();
     Vantor::RegisterGameScenes();
     engine::SceneManager::LoadSceneAsync(Vantor::GameConstants::Scene_Loading);
@@ -108,15 +132,17 @@ Result RunGame(bool gl) {
     bool asked = false;
     for (int index = 0; index < 20000; ++index) {
         const double start = engine::Clock::MonotonicSeconds();
-        drawSeconds = 0;
+        const double cpuStart = ThreadCpuSeconds();
+        drawSeconds = drawCpuSeconds = 0;
         engine::Engine::Frame(delta);
         // The frame counts until its pixels are there (a GL driver draws behind the calls).
         const double finish = engine::Clock::MonotonicSeconds();
         renderer->Finish();
         drawSeconds += engine::Clock::MonotonicSeconds() - finish;
         const double seconds = engine::Clock::MonotonicSeconds() - start;
+        const double cpu = ThreadCpuSeconds() - cpuStart;
         const std::string scene = engine::SceneManager::GetActiveScene().Name();
-        frames.push_back({seconds, drawSeconds, index, scene, logFrames ? StatusMb("VmRSS:") : 0.0});
+        frames.push_back({seconds, drawSeconds, cpu, drawCpuSeconds, index, scene, logFrames ? StatusMb("VmRSS:") : 0.0});
         delta = std::max(seconds, kFrame);
         const double now = engine::Time::UnscaledTime();
         // The player taps Play a second after the menu has come in.
@@ -133,13 +159,16 @@ Result RunGame(bool gl) {
     }
     if (logFrames)
         for (const Frame& frame : frames)
-            std::fprintf(stderr, "frame %d %s %.1f ms, drawing %.1f ms, resident %.1f MB\n", frame.index,
-                         frame.scene.c_str(), frame.seconds * 1000, frame.drawing * 1000, frame.rssMb);
+            std::fprintf(stderr, "frame %d %s %.1f ms, drawing %.1f ms, processor %.1f ms, drawing %.1f ms, resident %.1f MB\n",
+                         frame.index, frame.scene.c_str(), frame.seconds * 1000, frame.drawing * 1000, frame.cpu * 1000,
+                         frame.drawingCpu * 1000, frame.rssMb);
     result.reachedLevel = playing >= 0;
     result.frames = static_cast<int>(frames.size());
     for (const Frame& frame : frames) {
         result.longFrames += frame.seconds > kLongFrame ? 1 : 0;
         result.longestUndrawnMs = std::max(result.longestUndrawnMs, (frame.seconds - frame.drawing) * 1000);
+        result.longestCpuMs = std::max(result.longestCpuMs, frame.cpu * 1000);
+        result.longestUndrawnCpuMs = std::max(result.longestUndrawnCpuMs, (frame.cpu - frame.drawingCpu) * 1000);
     }
     std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.seconds > b.seconds; });
     result.longestMs = frames.empty() ? 0 : frames.front().seconds * 1000;
@@ -202,6 +231,8 @@ void BM_StartToFirstLevel(benchmark::State& state) {
         }
         state.counters["longest_ms"] = result.longestMs;
         state.counters["longest_undrawn_ms"] = result.longestUndrawnMs;
+        state.counters["longest_cpu_ms"] = result.longestCpuMs;
+        state.counters["longest_undrawn_cpu_ms"] = result.longestUndrawnCpuMs;
         state.counters["frames_over_50ms"] = result.longFrames;
         state.counters["frames"] = result.frames;
         state.counters["peak_rss_MB"] = result.peakMb;

@@ -1,5 +1,6 @@
 // Times the npm crossword-layout-generator on the same word lists as crosstime, with the same
-// output: size <n> lists <k> complete <c> microseconds <per layout>.
+// output: size <n> lists <k> complete <c> microseconds <per layout>, in the main thread's processor
+// time (the helper threads of node's garbage collector and compiler are not counted).
 //
 //   node peer.js [--min-seconds S] < lists.txt
 'use strict';
@@ -27,6 +28,12 @@ for (const line of require('fs').readFileSync(0, 'utf8').split('\n')) {
 const print = console.log.bind(console);
 console.log = () => {};
 
+// Processor time of the main thread in seconds, from the scheduler's count in nanoseconds.
+const schedstat = `/proc/self/task/${process.pid}/schedstat`;
+function threadSeconds() {
+    return Number(require('fs').readFileSync(schedstat, 'utf8').split(' ')[0]) / 1e9;
+}
+
 function layOut(words) {
     return clg.generateLayout(words.map((answer) => ({ clue: answer, answer })));
 }
@@ -40,11 +47,11 @@ for (const size of [...bySize.keys()].sort((a, b) => a - b)) {
     }
     let layouts = 0;
     let elapsed = 0;
-    const start = process.hrtime.bigint();
+    const start = threadSeconds();
     while (elapsed < minSeconds) {
         for (const words of lists) layOut(words);
         layouts += lists.length;
-        elapsed = Number(process.hrtime.bigint() - start) / 1e9;
+        elapsed = threadSeconds() - start;
     }
     print(`size ${size} lists ${lists.length} complete ${complete} microseconds ${(elapsed * 1e6 / layouts).toFixed(3)}`);
 }

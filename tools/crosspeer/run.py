@@ -8,7 +8,8 @@ Our side is `crosstime` (target of the Release build given, built here when miss
 date); the other is tools/crosspeer/peer.js on node, with the npm package installed into
 tools/node_modules (git-ignored) on first use. The two take turns, once per run, so that both
 meet the same load on the machine; a run's ratio is the peer's time over ours in that run.
-Times are microseconds per layout; min and median are over the runs."""
+Times are microseconds of the main thread's processor time per layout, so that waits for a core
+on a loaded machine do not count; min and median are over the runs."""
 
 import argparse
 import os

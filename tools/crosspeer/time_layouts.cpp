@@ -3,13 +3,13 @@
 //   crosstime [--min-seconds S] < lists.txt      one list a line: KIND SEED WORD WORD ...
 //
 // Words are put in the grid's order first (GridWordsOrder). Lists are grouped by their number
-// of words; each group is laid out again and again until S seconds (default 0.2) have passed.
+// of words; each group is laid out again and again until S seconds (default 0.2) of the thread's
+// processor time have passed, so that a loaded machine's waits for a core do not count.
 // One line per group: size <n> lists <k> complete <c> microseconds <per layout>.
 #include "foundation/UnicodeText.h"
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 #include "puzzle/crossword/GridWordsOrder.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -18,12 +18,20 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
 using Vantor::UnicodeText;
 using Vantor::Words::CrosswordsAlgorithm2;
 using Vantor::Words::GridWordsOrder;
-using Clock = std::chrono::steady_clock;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 bool Complete(const std::vector<std::u32string>& words)
 {
@@ -63,7 +71,7 @@ int main(int argc, char** argv)
         for (const auto& words : lists)
             complete += Complete(words) ? 1 : 0;
         long layouts = 0;
-        const auto start = Clock::now();
+        const double start = ThreadSeconds();
         double elapsed = 0;
         while (elapsed < minSeconds) {
             for (const auto& words : lists) {
@@ -73,7 +81,7 @@ int main(int argc, char** argv)
                     std::abort(); // keeps the layout from being optimised away
             }
             layouts += static_cast<long>(lists.size());
-            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            elapsed = ThreadSeconds() - start;
         }
         std::printf("size %zu lists %zu complete %d microseconds %.3f\n", size, lists.size(), complete,
                     elapsed * 1e6 / static_cast<double>(layouts));
