@@ -25,6 +25,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -163,6 +164,35 @@ void PumpEvents(engine::Renderer& renderer)
     }
 }
 
+// A stop signal (SIGTERM, SIGINT) asks for the game's own quit: the frame loop runs the quit path,
+// which saves. A second signal stops the process at once.
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnStopSignal(int)
+{
+    stopRequested = 1;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+void InstallStopSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = &OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    engine::Engine::AddSystem(
+        engine::FramePhase::Begin,
+        [] {
+            if (stopRequested && !engine::Application::IsQuitting()) {
+                engine::Debug::Log("pellow: stop signal received; quitting");
+                engine::Application::Quit();
+            }
+        },
+        -1000, "stop-signals");
+}
+
 } // namespace
 
 int DesktopApp::Run(int argc, char** argv, const StartGame& startGame)
@@ -204,6 +234,8 @@ int DesktopApp::Run(int argc, char** argv, const StartGame& startGame)
         engine::Engine::AddSystem(engine::FramePhase::Input, [r] { PumpEvents(*r); }, -200, "window-events");
     }
 
+    // After the window's own set-up, which installs handlers of its own for these signals.
+    InstallStopSignals();
     startGame();
     engine::Engine::Run(options.headless ? std::max(options.seconds, 1.0 / 60.0) : 0.0);
 
@@ -215,6 +247,8 @@ int DesktopApp::Run(int argc, char** argv, const StartGame& startGame)
             code = 1;
         }
     }
+    // A headless run that used up its seconds ends through the same quit path.
+    engine::Engine::SendApplicationQuit();
     engine::AudioSystem::Instance().CloseDevice();
     engine::Engine::Shutdown();
     engine::Renderer::SetCurrent(nullptr);

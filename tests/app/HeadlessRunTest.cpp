@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,6 +153,46 @@ TEST(HeadlessRun, TheAnalyticsRecordsOfADeveloperOrClearDataLinkHoldNoValue) {
             }
         EXPECT_NE(records.find("OpenByDynamicLink"), std::string::npos);  // the link was handled and tracked
         EXPECT_EQ(records.find(c.value), std::string::npos);
+        RemoveRunFolder(dir);
+    }
+}
+
+// A stop signal is a quit: the game's quit path runs and saves, and the process ends normally.
+TEST(HeadlessRun, AStopSignalRunsTheQuitPathAndSaves)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        const auto dir = TempDir();
+        std::filesystem::remove_all(dir / "data");
+        const std::string binary = std::string(PELLOW_BINARY_DIR) + "/app/pellow";
+        const std::string data = (dir / "data").string();
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            // Far more game time than the test waits: only the signal ends this run.
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execl(binary.c_str(), binary.c_str(), "--headless", "--seconds", "100000", "--data-dir", data.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // The start-up has run once its first-start coins are saved.
+        for (int i = 0; i < 600 && !StoredValues(dir / "data").count("_give_first_coins"); ++i)
+            usleep(50 * 1000);
+        ASSERT_EQ(StoredValues(dir / "data").count("_last_session_time"), 0u) << "written only when the game stops";
+        kill(game, signal);
+        int status = 0;
+        for (int i = 0; i < 600 && waitpid(game, &status, WNOHANG) == 0; ++i)
+            usleep(50 * 1000);
+        if (!WIFEXITED(status) && !WIFSIGNALED(status)) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+            FAIL() << "the game did not stop";
+        }
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(StoredValues(dir / "data").count("_last_session_time"), 1u);
         RemoveRunFolder(dir);
     }
 }
