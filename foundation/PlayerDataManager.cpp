@@ -54,7 +54,14 @@ const std::vector<EPlayerPrefsKey>& PlayerDataManager::MainFloatKeys() {
 }
 
 int PlayerDataManager::CoinsCount() {
-    if (_coinsCount < 0) SetCoinsCount(PlayerPrefsManager::GetInt(K::coins, 0, false));
+    if (_coinsCount < 0) {
+        int stored = PlayerPrefsManager::GetInt(K::coins, 0, false);
+        if (stored < 0) {
+            GameLog::LogWarning("PlayerDataManager -> CoinsCount -> a stored balance of {0} reads as 0", stored);
+            stored = 0;
+        }
+        SetCoinsCount(stored);
+    }
     return _coinsCount;
 }
 
@@ -139,7 +146,7 @@ void PlayerDataManager::CheckHasNoAds() { SendHasNoAds(HasNoAds()); }
 void PlayerDataManager::Initialize() { CheckFirstCoins(); }
 
 void PlayerDataManager::CheckFirstCoins() {
-    if (PlayerPrefsManager::GetBool(K::give_first_coins, false, false)) return;
+    if (PlayerPrefsManager::IsMarked(K::give_first_coins)) return;
     // The marker and the coins commit together: a kill leaves both or neither.
     const engine::PrefsBatch together;
     PlayerPrefsManager::SetBool(K::give_first_coins, true, false, true);

@@ -260,6 +260,11 @@ bool PlayerPrefsManager::HasKey(EPlayerPrefsKey key, std::string_view postfix, b
     return PlayerPrefs::HasKey(GetKey(key, withUserId, postfix));
 }
 
+bool PlayerPrefsManager::IsMarked(EPlayerPrefsKey key, std::string_view postfix, bool withUserId) {
+    if (!HasKey(key, postfix, withUserId) && !(withUserId && HasKey(key, postfix, false))) return false;
+    return GetInt(key, postfix, -1, withUserId) != 0;
+}
+
 void PlayerPrefsManager::DeleteKey(EPlayerPrefsKey key, std::string_view postfix, bool withUserId, bool autosave) {
     if (RejectPostfix(postfix)) return;
     DeleteKey(GetKey(key, withUserId, postfix), autosave);

@@ -82,6 +82,9 @@ public:
                             bool autosave);
 
     static bool HasKey(EPlayerPrefsKey key, std::string_view postfix = {}, bool withUserId = false);
+    // A one-time marker (a reward given, a value used up): set unless absent or a readable false
+    // (0). One that cannot be read counts as set, so what it guards is never given twice.
+    static bool IsMarked(EPlayerPrefsKey key, std::string_view postfix = {}, bool withUserId = false);
     static void DeleteKey(EPlayerPrefsKey key, std::string_view postfix = {}, bool withUserId = false,
                           bool autosave = true);
     // On the stored key text.

@@ -104,7 +104,7 @@ void InventoryController::OnChangeInventoryItemCount(EInventoryItem item) {
 bool InventoryController::CheckInitInventoryItem(EInventoryItem item, const LevelItem* level) {
     if (!IsUnlocked(item, level)) return false;
     const std::string postfix = Words::ToString(item);
-    if (PlayerPrefsManager::GetBool(EPlayerPrefsKey::set_default_inventory_item, postfix, false, false)) return false;
+    if (PlayerPrefsManager::IsMarked(EPlayerPrefsKey::set_default_inventory_item, postfix)) return false;
     PlayerPrefsManager::SetBool(EPlayerPrefsKey::set_default_inventory_item, postfix, true, false, true);
     Increment(item, GetDefaultCount(item), true);
     return HasCount(item);

@@ -319,7 +319,7 @@ std::string PlayFabController::GetLeaderboardReward(int position, int score) {
 }
 
 bool PlayFabController::IsRewardClaimed(int version) {
-    return PlayerPrefsManager::GetBool(EPlayerPrefsKey::leaderboard_claim_reward, std::to_string(version), false, false);
+    return PlayerPrefsManager::IsMarked(EPlayerPrefsKey::leaderboard_claim_reward, std::to_string(version));
 }
 
 void PlayFabController::SetRewardClaimed(int version) {

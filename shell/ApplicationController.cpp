@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/core/Clock.h"
+#include "foundation/ui/UIMessageMiniScreen.h"
+#include "foundation/CoroutineExecutor.h"
+#include "engine/platform/PlayerPrefs.h"
 
 #include "devtools/DebugProperties.h"
 #include "engine/platform/Application.h"
@@ -163,7 +166,30 @@ void ApplicationController::RateUs(UI::EScreenId windowId) {
     Analytics::AnalyticsController::TrackRateUsClick(windowId, Analytics::EAnalyticsFlags::ALL);
 }
 
+namespace {
+// The toast once the menu shows, within a few seconds.
+engine::Routine ShowProgressNotSaved(std::string text) {
+    for (int frame = 0; frame < 600; ++frame) {
+        if (!ScenesController::IsLoading())
+            if (auto* toast = UI::UIMessageMiniScreen::Instance()) {
+                toast->Show(text);
+                co_return;
+            }
+        co_await engine::NextFrame();
+    }
+    GameLog::LogWarning("ApplicationController -> progress cannot be saved and no toast could tell it");
+}
+}  // namespace
+
+void ApplicationController::NotifyIfProgressCannotBeSaved() {
+    if (engine::PlayerPrefs::IsWritable() || _toldProgressNotSaved) return;
+    _toldProgressNotSaved = true;
+    GameLog::LogWarning("ApplicationController -> the saved data cannot be written: this run's progress is not kept");
+    CoroutineExecutor::GlobalExecute(ShowProgressNotSaved(LocalizationManager::GetLocalization("Message_SaveUnavailable")));
+}
+
 void ApplicationController::ResetForTests() {
+    _toldProgressNotSaved = false;
     _playerData.reset();
     _isFirstSession = false;
     Vantor::PlayerDataManager::CompletedLevels = 0;
@@ -257,6 +283,7 @@ void ApplicationController::Initialize() {
         // Links given at start waited for the levels.
         Firebase::FirebaseDynamicLinksController::DeliverCachedLinks();
     }
+    NotifyIfProgressCannotBeSaved();
     LogOpenGame();
 }
 

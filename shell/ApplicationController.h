@@ -110,6 +110,9 @@ private:
     static void ReconcileCloudLevel(Words::LevelsManager& manager);
     // A cloud answer that arrives after the levels are ready.
     static void OnCloudAnswer();
+    // Tells the player once per process, on screen, when the saved data cannot be written.
+    static void NotifyIfProgressCannotBeSaved();
+    static inline bool _toldProgressNotSaved = false;
 
     static inline std::unique_ptr<Vantor::PlayerDataManager> _playerData;
     static inline bool _isFirstSession = false;

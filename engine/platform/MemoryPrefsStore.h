@@ -19,6 +19,9 @@ public:
     int CommitCount() const { return commits_; }
     // Makes the next commits fail (all or nothing), to test error paths.
     void SetFailing(bool failing) { failing_ = failing; }
+    // A store that cannot save at all (as one opened read-only).
+    void SetWritable(bool writable) { writable_ = writable; }
+    bool IsWritable() const override { return writable_; }
     // Called with the committed content after each commit: what a file would hold if the
     // process were killed right then.
     void SetOnCommit(std::function<void(const PrefsMap&)> onCommit) { onCommit_ = std::move(onCommit); }
@@ -27,6 +30,7 @@ private:
     PrefsMap committed_;
     int commits_ = 0;
     bool failing_ = false;
+    bool writable_ = true;
     std::function<void(const PrefsMap&)> onCommit_;
 };
 

@@ -5,6 +5,10 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/SqlitePrefsStore.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -33,28 +37,94 @@ void Set(const std::string& key, PrefValue value)
     s.pending.set[key] = std::move(value);
 }
 
-template <class T>
-T Get(const std::string& key, T fallback)
+// A number's text without the leading '+' that from_chars does not take; none when empty ("+-1"
+// is no number either).
+std::optional<std::string_view> NumberText(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+// A value stored with another kind converts when nothing is lost ("12" is 12, 3 is 3.0 and "3");
+// only what cannot be converted reads as the default.
+std::optional<int> AsInt(const PrefValue& value)
+{
+    if (const int* i = std::get_if<int>(&value))
+        return *i;
+    if (const float* f = std::get_if<float>(&value)) {
+        if (std::isfinite(*f) && std::trunc(*f) == *f && *f >= -2147483648.0f && *f < 2147483648.0f)
+            return static_cast<int>(*f);
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> text = NumberText(std::get<std::string>(value));
+    int parsed = 0;
+    if (!text)
+        return std::nullopt;
+    const auto [at, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
+    if (error != std::errc() || at != text->data() + text->size())
+        return std::nullopt;
+    return parsed;
+}
+
+std::optional<float> AsFloat(const PrefValue& value)
+{
+    if (const float* f = std::get_if<float>(&value))
+        return *f;
+    if (const int* i = std::get_if<int>(&value))
+        return static_cast<float>(*i);
+    const std::optional<std::string_view> text = NumberText(std::get<std::string>(value));
+    float parsed = 0.0f;
+    if (!text)
+        return std::nullopt;
+    const auto [at, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
+    if (error != std::errc() || at != text->data() + text->size() || !std::isfinite(parsed))
+        return std::nullopt;
+    return parsed;
+}
+
+std::string AsString(const PrefValue& value)
+{
+    if (const std::string* text = std::get_if<std::string>(&value))
+        return *text;
+    if (const int* i = std::get_if<int>(&value))
+        return std::to_string(*i);
+    char buffer[32];
+    const auto [at, error] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+    return error == std::errc() ? std::string(buffer, at) : std::string();
+}
+
+const PrefValue* Find(const std::string& key)
 {
     auto& s = P();
-    auto it = s.values.find(key);
-    if (it == s.values.end())
-        return fallback;
-    if (const T* v = std::get_if<T>(&it->second))
-        return *v;
-    return fallback;
+    const auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &it->second;
 }
 } // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
+{
+    const PrefValue* value = Find(key);
+    return value ? AsInt(*value).value_or(defaultValue) : defaultValue;
+}
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
+{
+    const PrefValue* value = Find(key);
+    return value ? AsFloat(*value).value_or(defaultValue) : defaultValue;
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
 {
-    return Get<std::string>(key, defaultValue);
+    const PrefValue* value = Find(key);
+    return value ? AsString(*value) : defaultValue;
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return P().values.count(key) != 0; }
@@ -87,6 +157,8 @@ bool PlayerPrefs::Commit()
     auto& s = P();
     if (s.pending.Empty())
         return true;
+    if (!s.store->IsWritable())
+        return false;  // reported once, when the store was opened
     if (!s.store->Commit(s.pending)) {
         if (!s.failing)
             Debug::LogError("PlayerPrefs.Save: the saved data could not be written; the changes stay pending.");
@@ -111,6 +183,8 @@ bool PlayerPrefs::InFrame() { return P().inFrame; }
 
 bool PlayerPrefs::HasUnsavedChanges() { return !P().pending.Empty(); }
 
+bool PlayerPrefs::IsWritable() { return P().store->IsWritable(); }
+
 PrefsMap PlayerPrefs::Entries() { return P().values; }
 
 std::vector<std::string> PlayerPrefs::Keys()
@@ -124,6 +198,14 @@ std::vector<std::string> PlayerPrefs::Keys()
 bool PlayerPrefs::ReplaceAll(const PrefsMap& values)
 {
     auto& s = P();
+    if (!s.store->IsWritable()) {
+        // Kept in memory by a store that cannot save.
+        s.values = values;
+        s.pending = PrefsChanges{};
+        s.pending.deleteAll = true;
+        s.pending.set = values;
+        return true;
+    }
     if (!s.store->ReplaceAll(values)) {
         Debug::LogError("PlayerPrefs.ReplaceAll: the saved data could not be replaced; nothing changed.");
         return false;

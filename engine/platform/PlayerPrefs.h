@@ -11,8 +11,9 @@ namespace engine {
 // Saved values by key. Changes are kept in memory and reach the store in one transaction. While
 // the engine runs a frame, Save() only asks for that commit: the frame ends with one commit of
 // everything it changed, so a kill leaves either all of a frame's changes or none. Outside a
-// frame Save() commits at once. A value read with another type than it was written gets the
-// default.
+// frame Save() commits at once. A value read with another type than it was written converts
+// when nothing is lost (the text "12" reads as the int 12, the int 3 as 3.0 or "3"); only a
+// value that cannot be converted reads as the default.
 class PlayerPrefs {
 public:
     static void SetInt(const std::string& key, int value);
@@ -30,6 +31,9 @@ public:
     // commit succeeds again, changes kept pending) on failure.
     static bool Commit();
     static bool HasUnsavedChanges();
+    // False when the store cannot save (opened read-only, or none could be opened): changes
+    // stay in memory for this run.
+    static bool IsWritable();
 
     // The engine's frame loop: EndFrame commits whatever the frame left pending.
     static void BeginFrame();

@@ -24,6 +24,9 @@ public:
     virtual PrefsMap Load() = 0;
     virtual bool Commit(const PrefsChanges& changes) = 0;
     virtual bool ReplaceAll(const PrefsMap& values) = 0;
+    // False when nothing can be saved (a store opened read-only, or none could be opened): the
+    // game runs on with its changes in memory.
+    virtual bool IsWritable() const { return true; }
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/platform/SqlitePrefsStore.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/DamagedFile.h"
 
 #include <sqlite3.h>
 
@@ -34,21 +34,81 @@ private:
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file))
 {
+    // Readable but not writable: the player's progress for this run, saved nowhere.
+    const auto openedReadOnly = [this](const std::string& reason) {
+        readOnly_ = true;
+        Debug::LogErrorFormat("PlayerPrefs: the store '{}' cannot be written ({}); it is open read-only and progress "
+                              "will not be saved",
+                              file_.string(), reason);
+    };
+    if (Open() && Check()) {
+        // SQLite falls back to reading a file it may not write.
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            openedReadOnly("the file is write-protected");
+        return;
+    }
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    Close();
+    if (OpenReadOnly() && Check()) {
+        openedReadOnly(reason);
+        return;
+    }
+    Close();
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        Debug::LogErrorFormat("PlayerPrefs: cannot create the store '{}' ({}); progress will not be saved",
+                              file_.string(), reason);
+        return;
+    }
+    if (!SetAside(reason))
+        return;
     if (!Open() || !Check()) {
-        SetAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-        if (!Open() || !Check()) {
-            Debug::LogErrorFormat("PlayerPrefs: cannot create the store '{}'", file_.string());
-            if (db_)
-                sqlite3_close(db_);
-            db_ = nullptr;
-        }
+        Debug::LogErrorFormat("PlayerPrefs: cannot create the store '{}'; progress will not be saved", file_.string());
+        Close();
     }
 }
 
-SqlitePrefsStore::~SqlitePrefsStore()
+SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
+
+void SqlitePrefsStore::Close()
 {
     if (db_)
         sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+namespace {
+// The file as an SQLite URI with query parameters.
+std::string FileUri(const std::filesystem::path& file, const char* parameters)
+{
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + parameters;
+}
+} // namespace
+
+bool SqlitePrefsStore::OpenReadOnly()
+{
+    // With its journal files when it has them; a store closed cleanly has none, and a read-only
+    // folder cannot make them, so it is then read as a file that does not change.
+    for (const char* parameters : {"mode=ro", "immutable=1"}) {
+        Close();
+        if (sqlite3_open_v2(FileUri(file_, parameters).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK &&
+            Check())
+            return true;
+    }
+    Close();
+    return false;
 }
 
 bool SqlitePrefsStore::Exec(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -86,35 +146,23 @@ bool SqlitePrefsStore::Check()
     return rc == SQLITE_DONE;
 }
 
-void SqlitePrefsStore::SetAside(const std::string& reason)
+bool SqlitePrefsStore::SetAside(const std::string& reason)
 {
-    if (db_) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
+    Close();
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec))
-        return;
-    const std::string stamp = Clock::UtcNow().ToString("yyyyMMddHHmmss");
-    std::filesystem::path target = file_;
-    target += ".corrupt-" + stamp;
-    for (int n = 1; std::filesystem::exists(target, ec); ++n) {
-        target = file_;
-        target += ".corrupt-" + stamp + "-" + std::to_string(n);
+    const std::optional<std::filesystem::path> target = DamagedFile::SetAside(file_, ec);
+    if (!target) {
+        Debug::LogErrorFormat("PlayerPrefs: the store '{}' could not be read ({}) and could not be moved aside ({}); "
+                              "it is left as it is and progress will not be saved",
+                              file_.string(), reason, ec.message());
+        return false;
     }
-    std::filesystem::rename(file_, target, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file_;
-        side += suffix;
-        std::filesystem::path sideTarget = target;
-        sideTarget += suffix;
-        std::error_code ignored;
-        if (std::filesystem::exists(side, ignored))
-            std::filesystem::rename(side, sideTarget, ignored);
-    }
-    setAside_ = target;
+    if (*target == file_)
+        return true;
+    setAside_ = *target;
     Debug::LogErrorFormat("PlayerPrefs: the store '{}' could not be read ({}); it was moved to '{}' and a new one begun",
-                          file_.string(), reason, target.string());
+                          file_.string(), reason, target->string());
+    return true;
 }
 
 PrefsMap SqlitePrefsStore::Load()
@@ -178,7 +226,7 @@ bool SqlitePrefsStore::Apply(const PrefsChanges& changes)
 
 bool SqlitePrefsStore::Commit(const PrefsChanges& changes)
 {
-    if (!db_ || !Exec("BEGIN IMMEDIATE"))
+    if (!IsWritable() || !Exec("BEGIN IMMEDIATE"))
         return false;
     if (!Apply(changes) || !Exec("COMMIT")) {
         Debug::LogErrorFormat("PlayerPrefs: commit failed: {}", sqlite3_errmsg(db_));

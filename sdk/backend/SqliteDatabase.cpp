@@ -3,27 +3,71 @@
 #include <sqlite3.h>
 
 #include "engine/core/Debug.h"
+#include "engine/platform/DamagedFile.h"
 
 namespace sdk::backend {
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
     std::error_code error;
     if (file != ":memory:" && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (sqlite3_open_v2(file.string().c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        Fail("open");
-        sqlite3_close(_db);
-        _db = nullptr;
+    if (!Open(file)) return;
+    if (file == ":memory:" || IsReadable()) {
+        UseWriteAheadLog();
         return;
     }
-    sqlite3_busy_timeout(_db, 1000);
-    Execute("PRAGMA foreign_keys = ON");
+    // A file that is not a database (or a damaged one) is kept aside and a new one begins.
+    const std::string reason = sqlite3_errmsg(_db);
+    Close();
+    const std::optional<std::filesystem::path> aside = engine::DamagedFile::SetAside(file, error);
+    if (!aside) {
+        _lastError = "the database could not be read (" + reason + ") nor moved aside (" + error.message() + ")";
+        engine::Debug::LogError("LocalBackend -> SQLite -> " + _lastError);
+        return;
+    }
+    engine::Debug::LogError("LocalBackend -> SQLite -> the database '" + file.string() + "' could not be read (" + reason +
+                            "); it was moved to '" + aside->string() + "' and a new one begun");
+    if (!Open(file)) return;
+    if (IsReadable())
+        UseWriteAheadLog();
+    else
+        Close();
+}
+
+// Only on a readable database: the journal mode reads the file's header.
+void SqliteDatabase::UseWriteAheadLog() {
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA journal_mode = WAL");
 }
 
-SqliteDatabase::~SqliteDatabase() {
-    if (_db) sqlite3_close(_db);
+bool SqliteDatabase::Open(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.string().c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Fail("open");
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(_db, 1000);
+    Execute("PRAGMA foreign_keys = ON");
+    return true;
 }
+
+void SqliteDatabase::Close() {
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+bool SqliteDatabase::IsReadable() {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW;
+    if (ok) {
+        const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        ok = result && std::string(result) == "ok";
+    }
+    sqlite3_finalize(check);
+    return ok;
+}
+
+SqliteDatabase::~SqliteDatabase() { Close(); }
 
 void SqliteDatabase::Fail(const char* where) {
     _lastError = std::string(where) + ": " + (_db ? sqlite3_errmsg(_db) : "no database");

@@ -19,7 +19,9 @@ public:
     using Value = std::variant<std::monostate, std::int64_t, std::string>;
     using Row = std::vector<Value>;
 
-    // A file path, or ":memory:" for a private in-memory database.
+    // A file path, or ":memory:" for a private in-memory database. A file that cannot be read as
+    // a database is renamed aside ("<name>.corrupt-<time>") and a new database begun; when it
+    // cannot be moved, the database stays closed.
     explicit SqliteDatabase(const std::filesystem::path& file);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
@@ -53,6 +55,10 @@ public:
     static std::string AsText(const Value& value);
 
 private:
+    bool Open(const std::filesystem::path& file);
+    void Close();
+    bool IsReadable();
+    void UseWriteAheadLog();
     sqlite3_stmt* Prepare(const std::string& sql, const std::vector<Value>& parameters);
     void Fail(const char* where);
 

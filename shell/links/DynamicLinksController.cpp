@@ -97,7 +97,7 @@ void DynamicLinksController::OnReceiveDynamicLink(const QueryCollection& collect
 }
 
 void DynamicLinksController::OnReceiveBonus(const std::optional<std::string>& value, const std::optional<std::string>& text) {
-    if (!value || PlayerPrefsManager::GetBool(EPlayerPrefsKey::dynamicLink, *value, false, false)) return;
+    if (!value || PlayerPrefsManager::IsMarked(EPlayerPrefsKey::dynamicLink, *value)) return;
     OnReceiveReward(*value, text);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "FoundationWorld.h"
 #include "GameRecorders.h"
@@ -129,6 +130,41 @@ TEST_F(PlayerDataManagerTest, FirstStartCoinsAreGrantedOnce) {
     const auto* call = analytics.Last(EAnalyticsEvent::CoinsIncrease);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(std::get<std::string>(*Testing::AnalyticsRecorder::Param(*call, P::Reason)), "APP_INITIALIZE");
+}
+
+// Saved values are read with care: what converts is kept, coins never load below 0, and a
+// first-start marker that cannot be read counts as given (the coins are not granted twice).
+TEST_F(PlayerDataManagerTest, StoredCoinsAndTheFirstStartMarkerAreReadSafely) {
+    struct Case {
+        const char* name;
+        std::optional<engine::PrefValue> coins, marker;  // none: absent
+        int balance;
+    };
+    const Case cases[] = {
+        {"fresh", std::nullopt, std::nullopt, 50},
+        {"coins as text", std::string("12"), 1, 12},
+        {"negative coins", -50, 1, 0},
+        {"coins that cannot be read", std::string("many"), 1, 0},
+        {"marker false", 7, 0, 57},
+        {"marker as text", 7, std::string("1"), 7},
+        {"marker that cannot be read", 213, std::string("yes"), 213},
+        {"marker of another value", 213, 2, 213},
+        {"marker as a float", 213, 1.0f, 213},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        for (const auto& [key, value] : {std::pair{"_coins", c.coins}, std::pair{"_give_first_coins", c.marker}}) {
+            if (!value) continue;
+            if (const int* i = std::get_if<int>(&*value)) PlayerPrefs::SetInt(key, *i);
+            else if (const float* f = std::get_if<float>(&*value)) PlayerPrefs::SetFloat(key, *f);
+            else PlayerPrefs::SetString(key, std::get<std::string>(*value));
+        }
+        ApplicationController::InitializePlayerData();  // a fresh wallet, as at start-up
+        EXPECT_EQ(Wallet().CoinsCount(), c.balance);
+        EXPECT_EQ(PlayerPrefs::GetInt("_coins"), c.balance);
+        EXPECT_FALSE(Wallet().ChangeCoinsCount(-(c.balance + 1), false, ERewardsReason::DEV));
+    }
 }
 
 TEST_F(PlayerDataManagerTest, BoughtNoAdsComparesWithTheStoredState) {

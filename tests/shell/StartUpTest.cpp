@@ -10,6 +10,8 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/PlayerPrefsManager.h"
+#include "foundation/LocalizationManager.h"
+#include "foundation/ui/UIMessageMiniScreen.h"
 #include "puzzle/LevelItemExtensions.h"
 #include "puzzle/SimpleLevelsManager.h"
 #include "services/LocalCloudSaveWrapper.h"
@@ -229,4 +231,29 @@ TEST(StartUpTest, AnActivePlansDailyCoinsArriveAtTheStartAndOnTheNextDayOnce) {
         world.Step();
         EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), coins) << hours;
     }
+}
+
+// A store that cannot be written: the game plays on from what it read and says so once, on screen.
+TEST(StartUpTest, ProgressThatCannotBeSavedIsToldOnceAndThePlayGoesOn) {
+    ShellWorld world;
+    world.Prefs().SetWritable(false);
+    world.EnterMenu();
+    world.Advance(2);
+    auto* toast = UI::UIMessageMiniScreen::Instance();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_NE(toast->MessageText(), nullptr);
+    EXPECT_EQ(toast->MessageText()->GetText(), LocalizationManager::GetLocalization("Message_SaveUnavailable"));
+    EXPECT_NE(toast->MessageText()->GetText(), "Message_SaveUnavailable");
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 200);  // in play, not on disk
+    EXPECT_EQ(world.Prefs().CommitCount(), 0);
+    EXPECT_FALSE(world.HasLog(engine::LogType::Error, "could not be written"));
+
+    // A language change restarts the controller: not told again.
+    world.ClearLogs();
+    LocalizationManager::SetLanguage(ELanguage::Russian, true, true);
+    world.FinishSwitch();
+    world.Advance(2);
+    EXPECT_FALSE(world.HasLog("the saved data cannot be written"));
+    EXPECT_EQ(ApplicationController::PlayerDataManager().CoinsCount(), 200);
+    EXPECT_EQ(world.Prefs().CommitCount(), 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/testing/World.h"
 
 #include <csignal>
+#include <grp.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -129,14 +130,46 @@ TEST_F(PlayerPrefsTest, ABatchCommitsItsSavesTogetherAtItsEnd)
     EXPECT_EQ(world.Prefs().Committed().size(), 2u);
 }
 
-TEST_F(PlayerPrefsTest, WrongTypeReadsGiveTheDefault)
+// A value of another kind converts when nothing is lost; what cannot be converted reads as the
+// default (and a caller writing the default back loses nothing that could have been read).
+TEST_F(PlayerPrefsTest, AValueOfAnotherKindConvertsWhenItCanAndOtherwiseGivesTheDefault)
 {
-    PlayerPrefs::SetString("s", "12");
-    PlayerPrefs::SetInt("i", 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetFloat("i", 1.5f), 1.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("i", "none"), "none");
+    struct Case {
+        const char* name;
+        engine::PrefValue stored;
+        int asInt;
+        float asFloat;
+        const char* asString;
+    };
+    const Case cases[] = {
+        {"int", 12, 12, 12.0f, "12"},
+        {"number text", std::string("12"), 12, 12.0f, "12"},
+        {"signed number text", std::string("-50"), -50, -50.0f, "-50"},
+        {"plus sign", std::string("+7"), 7, 7.0f, "+7"},
+        {"whole float", 3.0f, 3, 3.0f, "3"},
+        {"fraction", 2.5f, -1, 2.5f, "2.5"},
+        {"fraction text", std::string("2.5"), -1, 2.5f, "2.5"},
+        {"words", std::string("twelve"), -1, -1.0f, "twelve"},
+        {"number then words", std::string("12 coins"), -1, -1.0f, "12 coins"},
+        {"empty text", std::string(""), -1, -1.0f, ""},
+        {"out of range text", std::string("99999999999"), -1, 99999999999.0f, "99999999999"},
+        {"float past int range", 3e9f, -1, 3e9f, "3e+09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        std::visit([](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) PlayerPrefs::SetInt("k", v);
+            else if constexpr (std::is_same_v<T, float>) PlayerPrefs::SetFloat("k", v);
+            else PlayerPrefs::SetString("k", v);
+        }, c.stored);
+        EXPECT_EQ(PlayerPrefs::GetInt("k", -1), c.asInt);
+        EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.0f), c.asFloat);
+        EXPECT_EQ(PlayerPrefs::GetString("k", "none"), c.asString);
+    }
     EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 4), 4);
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveKeepsTheChangesPending)
@@ -234,3 +267,97 @@ TEST_F(PlayerPrefsTest, ACorruptStoreIsSetAsideAndReported)
 }
 
 } // namespace
+
+namespace {
+
+// Runs `body` in a child process that cannot write to `folder` (made read-only; as root the child
+// drops to the unprivileged user, since root writes anywhere) and answers what it wrote to its pipe.
+std::string InReadOnlyFolder(const std::filesystem::path& folder, std::string (*body)(const std::filesystem::path&))
+{
+    namespace fs = std::filesystem;
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::string answer;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            answer = "cannot drop privileges";
+        else
+            answer = body(folder);
+        [[maybe_unused]] const auto written = write(pipeEnds[1], answer.data(), answer.size());
+        close(pipeEnds[1]);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    for (const auto& entry : fs::directory_iterator(folder))
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+    return answer;
+}
+
+std::string OpenAndTryToSave(const std::filesystem::path& folder)
+{
+    SqlitePrefsStore store(folder / "prefs.db");
+    engine::PrefsChanges change;
+    change.set["coins"] = 5;
+    const auto values = store.Load();
+    const auto coins = values.find("coins");
+    return "open=" + std::to_string(store.IsOpen()) + " readOnly=" + std::to_string(store.IsReadOnly()) +
+           " coins=" + (coins == values.end() ? std::string("none") : std::to_string(std::get<int>(coins->second))) +
+           " saved=" + std::to_string(store.Commit(change)) + " aside=" + store.SetAsidePath().string();
+}
+
+} // namespace
+
+// A data folder that cannot be written is no reason to start over: the player's values are read,
+// nothing is saved, and a damaged file that cannot be moved aside is left alone, not reported moved.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeWrittenIsReadOnlyAndAFailedSetAsideIsNotReported)
+{
+    const std::filesystem::path folder = world.DataPath() / "readonly";
+    std::filesystem::create_directories(folder);
+    for (const bool closedCleanly : {true, false}) {
+        SCOPED_TRACE(closedCleanly ? "closed cleanly" : "killed with its journal");
+        std::filesystem::remove_all(folder / "prefs.db");
+        std::filesystem::remove_all(folder / "prefs.db-wal");
+        std::filesystem::remove_all(folder / "prefs.db-shm");
+        const pid_t writer = fork();
+        if (writer == 0) {
+            PlayerPrefs::UseStore(std::make_unique<SqlitePrefsStore>(folder / "prefs.db"));
+            PlayerPrefs::SetInt("coins", 250);
+            PlayerPrefs::Commit();
+            if (!closedCleanly)
+                raise(SIGKILL);
+            PlayerPrefs::Close();
+            _exit(0);
+        }
+        waitpid(writer, nullptr, 0);
+        EXPECT_EQ(InReadOnlyFolder(folder, &OpenAndTryToSave), "open=1 readOnly=1 coins=250 saved=0 aside=");
+    }
+    EXPECT_EQ(SqlitePrefsStore(folder / "prefs.db").Load().at("coins"), engine::PrefValue(250));
+
+    {
+        std::ofstream out(folder / "prefs.db", std::ios::binary | std::ios::trunc);
+        out << "this is not a database, just some bytes that happen to be here";
+    }
+    std::filesystem::remove_all(folder / "prefs.db-wal");
+    std::filesystem::remove_all(folder / "prefs.db-shm");
+    EXPECT_EQ(InReadOnlyFolder(folder, &OpenAndTryToSave), "open=0 readOnly=0 coins=none saved=0 aside=");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    std::ifstream kept(folder / "prefs.db");
+    std::string content((std::istreambuf_iterator<char>(kept)), {});
+    EXPECT_EQ(content.rfind("this is not a database", 0), 0u);
+}

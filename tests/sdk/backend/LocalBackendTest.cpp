@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
+
+#include "engine/testing/World.h"
 
 #include "sdk/backend/FakeBackend.h"
 #include "sdk/backend/LocalBackend.h"
@@ -66,6 +69,35 @@ TEST(LocalBackendTest, TheDeviceIdFindsTheSameAccountAgainAndSurvivesAReopen) {
     LocalBackend reopened(file);
     EXPECT_EQ(reopened.LoginWithDeviceId({"device-a", "", ""}, false).playerId, first);
     std::filesystem::remove(file);
+}
+
+// A file that is not a database is kept aside once and a working database begins; the next start
+// uses the new one.
+TEST(LocalBackendTest, AnUnreadableDatabaseIsSetAsideAndANewOneBegins) {
+    engine::testing::World world;
+    const auto folder = world.DataPath() / "backend";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "backend.db";
+    std::ofstream(file, std::ios::binary) << "this is not a database at all, only some bytes";
+    {
+        LocalBackend backend(file);
+        EXPECT_TRUE(backend.LoginWithDeviceId({"device-a", "", ""}, true).status.ok);
+    }
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 1);
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "could not be read"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 2u);
+    const std::string aside = names[0] == "backend.db" ? names[1] : names[0];
+    EXPECT_EQ(aside.rfind("backend.db.corrupt-", 0), 0u) << aside;
+    std::ifstream kept(folder / aside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}).rfind("this is not a database", 0), 0u);
+
+    world.ClearLogs();
+    LocalBackend reopened(file);
+    EXPECT_FALSE(reopened.LoginWithDeviceId({"device-a", "", ""}, false).playerId.empty());
+    EXPECT_EQ(world.CountLogs(engine::LogType::Error), 0);
+    EXPECT_EQ(world.CountLogs(engine::LogType::Warning), 0);
 }
 
 TEST(LocalBackendTest, RequestsWhileLoggedOutFail) {
