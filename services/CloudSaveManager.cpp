@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include "engine/core/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "devtools/DebugProperties.h"
 #include "foundation/EngineStatics.h"
 #include "puzzle/LevelsManager.h"
@@ -102,12 +103,20 @@ void CloudSaveManager::SaveGame(const Words::LevelItem& levelItem) {
 
 void CloudSaveManager::ClearGame() {
     _saveData.reset();
-    Write(SaveData{});
+    // A record going back is written at once, before the clearing it follows is committed: a
+    // kill in between leaves the device ahead, and the next start writes it to the cloud again.
+    WriteNow(nlohmann::json({{"level_uid", SaveData{}.LevelUID}}).dump());
 }
 
 void CloudSaveManager::Write(const SaveData& data) {
-    const nlohmann::json json = {{"level_uid", data.LevelUID}};
-    _cloudSaveWrapper->SaveGame(json.dump(), [](bool success, const std::string& message) {
+    // Written once the saved data it follows is committed: a kill never leaves the cloud ahead of
+    // the device, where the next start would open levels that were never paid.
+    const std::string record = nlohmann::json({{"level_uid", data.LevelUID}}).dump();
+    engine::PlayerPrefs::AfterCommit([record] { Manager().WriteNow(record); });
+}
+
+void CloudSaveManager::WriteNow(const std::string& record) {
+    _cloudSaveWrapper->SaveGame(record, [](bool success, const std::string& message) {
         const std::string line = fmt::format("CloudSaveManager -> OnSaveData -> success = {} message = {}", success, message);
         if (success)
             engine::Debug::Log(line);

@@ -45,6 +45,7 @@ private:
     static void ResetRecord();
     void OnLoadGame(bool success, const std::string& gameData);
     void Write(const SaveData& data);
+    void WriteNow(const std::string& record);
 
     std::unique_ptr<ICloudSaveWrapper> _cloudSaveWrapper;
     std::optional<SaveData> _saveData;

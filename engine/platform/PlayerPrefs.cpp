@@ -19,6 +19,7 @@ struct PrefsState {
     bool inFrame = false;
     int batches = 0;       // live PrefsBatch scopes
     bool failing = false;  // the last commit failed (its error is logged once)
+    std::vector<std::function<void()>> afterCommit;
 };
 
 PrefsState& P()
@@ -27,6 +28,14 @@ PrefsState& P()
     if (!state.store)
         state.store = std::make_unique<MemoryPrefsStore>();
     return state;
+}
+
+void RunAfterCommit()
+{
+    auto actions = std::move(P().afterCommit);
+    P().afterCommit.clear();
+    for (auto& action : actions)
+        action();
 }
 
 void Set(const std::string& key, PrefValue value)
@@ -155,8 +164,10 @@ bool PlayerPrefs::Save()
 bool PlayerPrefs::Commit()
 {
     auto& s = P();
-    if (s.pending.Empty())
+    if (s.pending.Empty()) {
+        RunAfterCommit();
         return true;
+    }
     if (!s.store->IsWritable())
         return false;  // reported once, when the store was opened
     if (!s.store->Commit(s.pending)) {
@@ -167,7 +178,18 @@ bool PlayerPrefs::Commit()
     }
     s.failing = false;
     s.pending = PrefsChanges{};
+    RunAfterCommit();
     return true;
+}
+
+void PlayerPrefs::AfterCommit(std::function<void()> action)
+{
+    auto& s = P();
+    if (s.pending.Empty() && s.afterCommit.empty() && !s.inFrame && s.batches == 0) {
+        action();
+        return;
+    }
+    s.afterCommit.push_back(std::move(action));
 }
 
 void PlayerPrefs::BeginFrame() { P().inFrame = true; }
@@ -198,8 +220,8 @@ std::vector<std::string> PlayerPrefs::Keys()
 bool PlayerPrefs::ReplaceAll(const PrefsMap& values)
 {
     auto& s = P();
-    if (!s.store->IsWritable()) {
-        // Kept in memory by a store that cannot save.
+    if (!s.store->IsWritable() || s.inFrame || s.batches > 0) {
+        // Committed with the frame (or kept in memory by a store that cannot save).
         s.values = values;
         s.pending = PrefsChanges{};
         s.pending.deleteAll = true;
@@ -218,6 +240,7 @@ bool PlayerPrefs::ReplaceAll(const PrefsMap& values)
 void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store)
 {
     auto& s = P();
+    s.afterCommit.clear();
     s.store = store ? std::move(store) : std::make_unique<MemoryPrefsStore>();
     s.values = s.store->Load();
     s.pending = PrefsChanges{};

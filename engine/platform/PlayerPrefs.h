@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/platform/PrefsStore.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,12 @@ public:
     // Every current value (saved and pending).
     static PrefsMap Entries();
     static std::vector<std::string> Keys();
-    // Replaces the whole content, pending changes included, with `values` in one transaction.
+    // Replaces the whole content, pending changes included, with `values` in one transaction:
+    // inside a frame (or a PrefsBatch) the one at its end, with the rest of the frame's changes.
     static bool ReplaceAll(const PrefsMap& values);
+    // Runs `action` once what is pending now has been committed (at once when nothing is
+    // pending): a record kept elsewhere (the cloud) must never be ahead of the saved data.
+    static void AfterCommit(std::function<void()> action);
 
     // Uses this store from now on (its content is loaded; pending changes are dropped).
     static void UseStore(std::unique_ptr<PrefsStore> store);

@@ -39,17 +39,23 @@ std::filesystem::path MakeTempFolder()
 World::World(WorldOptions options)
     : options_(std::move(options)),
       clock_(std::make_shared<FakeClock>(options_.start, options_.utcOffsetMinutes)),
-      dataPath_(MakeTempFolder())
+      dataPath_(options_.dataDir.empty() ? MakeTempFolder() : std::filesystem::path(options_.dataDir))
 {
     Debug::SetConsoleLevel(options_.consoleLevel);
     sinkId_ = Debug::AddSink([this](LogType type, std::string_view m) { logs_.push_back({type, std::string(m)}); });
     RunRecords::BeginWorld();
-    auto prefs = std::make_unique<MemoryPrefsStore>();
-    prefs_ = prefs.get();
     EngineOptions engine;
+    if (options_.prefs) {
+        std::error_code ec;
+        std::filesystem::create_directories(dataPath_, ec);
+        engine.prefs = options_.prefs(dataPath_);
+    } else {
+        auto prefs = std::make_unique<MemoryPrefsStore>();
+        prefs_ = prefs.get();
+        engine.prefs = std::move(prefs);
+    }
     engine.headless = true;
     engine.clock = clock_;
-    engine.prefs = std::move(prefs);
     engine.dataDir = dataPath_.string();
     engine.resourcesRoot = options_.resourcesRoot;
     engine.randomSeed = options_.randomSeed;
@@ -74,6 +80,8 @@ World::~World()
     Debug::RemoveSink(sinkId_);
     Debug::SetConsoleLevel(LogType::Log);
     RunRecords::EndWorld(dataPath_);
+    if (!options_.dataDir.empty())
+        return;
     std::error_code ec;
     std::filesystem::remove_all(dataPath_, ec);
 }

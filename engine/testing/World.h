@@ -5,6 +5,7 @@
 #include "engine/testing/FakeClock.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class MemoryPrefsStore;
+class PrefsStore;
 class GameObject;
 class Renderer;
 }
@@ -30,6 +32,10 @@ struct WorldOptions {
     int randomSeed = 12345;
     // Log lines of this level and above also go to stderr.
     LogType consoleLevel = LogType::Error;
+    // A data folder of the caller's, kept at the end (empty: a temporary one, removed).
+    std::string dataDir;
+    // The saved-data store, made once the data folder is known (none: an in-memory store).
+    std::function<std::unique_ptr<PrefsStore>(const std::filesystem::path& dataDir)> prefs;
 };
 
 // The engine started headless for one test: fake clock, in-memory saved data, a temporary data
@@ -49,6 +55,7 @@ public:
     FakeClock& GetClock() { return *clock_; }
 
     const std::filesystem::path& DataPath() const { return dataPath_; }
+    // The in-memory store (not there when the options gave a store of their own).
     MemoryPrefsStore& Prefs() { return *prefs_; }
 
     // Log lines written since the start (or the last ClearLogs).

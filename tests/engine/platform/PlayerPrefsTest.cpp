@@ -113,6 +113,39 @@ TEST_F(PlayerPrefsTest, AFrameCommitsEverythingItSavedOnceAtItsEnd)
     EXPECT_EQ(world.Prefs().Committed().count("quit"), 1u);
 }
 
+// Inside a frame a whole replacement commits with the frame, and what must follow the saved data
+// (the cloud's record) runs only once that data has committed, not before, not on a failed commit.
+TEST_F(PlayerPrefsTest, AReplacementAndWhatFollowsTheSavedDataWaitForTheFramesCommit)
+{
+    std::vector<std::string> seen;  // what the store held whenever the follower ran
+    const auto follower = [&] {
+        const auto it = world.Prefs().Committed().find("level");
+        seen.push_back(it == world.Prefs().Committed().end() ? "none" : std::to_string(std::get<int>(it->second)));
+    };
+    PlayerPrefs::AfterCommit(follower);
+    EXPECT_EQ(seen, (std::vector<std::string>{"none"})) << "nothing pending: at once";
+
+    std::vector<std::string> committedInFrame;
+    const auto id = engine::Engine::AddSystem(
+        engine::FramePhase::Update,
+        [&] {
+            PlayerPrefs::ReplaceAll({{"level", 2}});
+            PlayerPrefs::AfterCommit(follower);
+            committedInFrame.push_back(std::to_string(world.Prefs().CommitCount()));
+        },
+        0, "test");
+    world.Prefs().SetFailing(true);
+    world.Step();
+    engine::Engine::RemoveSystem(id);
+    EXPECT_EQ(committedInFrame, (std::vector<std::string>{"0"}));
+    EXPECT_EQ(seen.size(), 1u) << "not while the level is unsaved";
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+    world.Prefs().SetFailing(false);
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"none", "2"}));
+    EXPECT_EQ(world.Prefs().Committed(), (PrefsMap{{"level", 2}}));
+}
+
 TEST_F(PlayerPrefsTest, ABatchCommitsItsSavesTogetherAtItsEnd)
 {
     {
