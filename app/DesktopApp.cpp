@@ -1,6 +1,7 @@
 #include "app/DesktopApp.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -152,6 +153,9 @@ void PumpEvents(engine::Renderer& renderer)
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 renderer.Resize(e.window.data1, e.window.data2);
                 engine::Screen::SetSize(renderer.ScreenWidth(), renderer.ScreenHeight());
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                // The window lost its picture (uncovered, restored): draw the next frame again.
+                engine::ChangeTracker::MarkVisible();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 engine::Engine::SendApplicationFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
@@ -241,6 +245,8 @@ int DesktopApp::Run(int argc, char** argv, const StartGame& startGame)
 
     int code = 0;
     if (!options.screenshot.empty()) {
+        // A whole frame drawn afresh, whatever the last frames left out.
+        engine::Presentation::DrawFrame(*renderer);
         const std::vector<std::uint8_t> rgb = renderer->ReadPixelsRgb(nullptr);
         if (!engine::ImageFile::SavePngRgb(options.screenshot, renderer->ScreenWidth(), renderer->ScreenHeight(), rgb)) {
             std::fprintf(stderr, "pellow: cannot write %s\n", options.screenshot.c_str());

@@ -34,6 +34,7 @@ struct BusyCanvas
 {
     std::unique_ptr<testing::World> world;
     bool drawing = false;
+    RectTransform* column = nullptr;
 
     BusyCanvas()
     {
@@ -56,13 +57,14 @@ struct BusyCanvas
         background->GetRectTransform()->Stretch();
         image(background, Image::Shape::Rectangle, Color::FromBytes(38, 70, 83));
 
-        auto* column = Child(canvas, "Column", {1080, 1920});
-        auto* layout = column->AddComponent<VerticalLayoutGroup>();
+        auto* columnObject = Child(canvas, "Column", {1080, 1920});
+        column = columnObject->GetRectTransform();
+        auto* layout = columnObject->AddComponent<VerticalLayoutGroup>();
         layout->SetPadding({40, 40, 60, 60});
         layout->SetSpacing(30);
         layout->SetChildForceExpandHeight(false);
 
-        auto* bar = Child(column->GetTransform(), "TopBar", {1000, 160});
+        auto* bar = Child(columnObject->GetTransform(), "TopBar", {1000, 160});
         image(bar, Image::Shape::RoundedRectangle, Color::FromBytes(42, 157, 143));
         auto* barRow = bar->AddComponent<HorizontalLayoutGroup>();
         barRow->SetSpacing(20);
@@ -70,7 +72,7 @@ struct BusyCanvas
             auto* item = Child(bar->GetTransform(), "Counter", {200, 120});
             image(item, Image::Shape::RoundedRectangle, Color(1, 1, 1, 0.2f));
         }
-        auto* gridObject = Child(column->GetTransform(), "Grid", {1000, 1000});
+        auto* gridObject = Child(columnObject->GetTransform(), "Grid", {1000, 1000});
         auto* grid = gridObject->AddComponent<GridLayoutGroup>();
         grid->SetCellSize({90, 90});
         grid->SetSpacing({8, 8});
@@ -91,7 +93,7 @@ struct BusyCanvas
                 ++graphics;
             }
         }
-        auto* wheel = Child(column->GetTransform(), "Wheel", {600, 500});
+        auto* wheel = Child(columnObject->GetTransform(), "Wheel", {600, 500});
         image(wheel, Image::Shape::Circle, Color(1, 1, 1, 0.15f));
         for (int i = 0; graphics < 300; ++i) {
             auto* dot = Child(wheel->GetTransform(), "Dot", {24, 24});
@@ -124,7 +126,20 @@ void BM_DrawBusyCanvas(benchmark::State& state)
 }
 BENCHMARK(BM_DrawBusyCanvas)->Unit(benchmark::kMillisecond);
 
+// The whole tree laid out again (as after a change at its top).
 void BM_LayoutBusyCanvas(benchmark::State& state)
+{
+    BusyCanvas& scene = Scene();
+    for (auto _ : state) {
+        Canvas::ForceUpdateCanvases();
+        LayoutRebuilder::MarkLayoutForRebuild(scene.column);
+        LayoutRebuilder::RebuildAll();
+    }
+}
+BENCHMARK(BM_LayoutBusyCanvas)->Unit(benchmark::kMicrosecond);
+
+// A frame's layout pass when nothing changed.
+void BM_LayoutBusyCanvasUnchanged(benchmark::State& state)
 {
     Scene();
     for (auto _ : state) {
@@ -132,6 +147,6 @@ void BM_LayoutBusyCanvas(benchmark::State& state)
         LayoutRebuilder::RebuildAll();
     }
 }
-BENCHMARK(BM_LayoutBusyCanvas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutBusyCanvasUnchanged)->Unit(benchmark::kMicrosecond);
 
 } // namespace

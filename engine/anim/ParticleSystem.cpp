@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Mathf.h"
@@ -57,7 +58,12 @@ void ParticleSystem::Stop(bool clear)
         particles_.clear();
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear()
+{
+    if (!particles_.empty())
+        ChangeTracker::MarkVisible();
+    particles_.clear();
+}
 
 bool ParticleSystem::IsEmitting() const
 {
@@ -112,6 +118,7 @@ void ParticleSystem::Simulate(float deltaTime)
     if (paused_ || deltaTime <= 0)
         return;
     const bool wasAlive = IsAlive();
+    const bool hadParticles = !particles_.empty();
     // Particles age first, so that one born this step keeps its whole life.
     for (Particle& p : particles_) {
         p.remainingLifetime -= deltaTime;
@@ -147,6 +154,8 @@ void ParticleSystem::Simulate(float deltaTime)
         if (!looping_ && after >= duration_)
             playing_ = false;
     }
+    if (hadParticles || !particles_.empty())
+        ChangeTracker::MarkVisible();
     if (wasAlive && !IsAlive())
         Finish();
 }
@@ -186,6 +195,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
     const std::size_t n = std::min({particles_.size(), particles.size(), static_cast<std::size_t>(std::max(count, 0))});
     std::copy_n(particles.begin(), n, particles_.begin());
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
+    ChangeTracker::MarkVisible();
 }
 
 void ParticleSystem::UpdateAll(float deltaTime, float unscaledDeltaTime)

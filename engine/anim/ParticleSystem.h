@@ -75,7 +75,7 @@ public:
     int MaxParticles() const { return maxParticles_; }
     void SetMaxParticles(int count) { maxParticles_ = count; }
     SimulationSpace GetSimulationSpace() const { return space_; }
-    void SetSimulationSpace(SimulationSpace space) { space_ = space; }
+    void SetSimulationSpace(SimulationSpace space) { space_ = space; ChangeTracker::MarkVisible(); }
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
     StopAction GetStopAction() const { return stopAction_; }
@@ -84,11 +84,11 @@ public:
     void SetUseUnscaledTime(bool value) { unscaled_ = value; }
     // Fade to transparent and shrink over the life.
     bool FadeOut() const { return fadeOut_; }
-    void SetFadeOut(bool value) { fadeOut_ = value; }
+    void SetFadeOut(bool value) { fadeOut_ = value; ChangeTracker::MarkVisible(); }
     bool ShrinkOut() const { return shrinkOut_; }
-    void SetShrinkOut(bool value) { shrinkOut_ = value; }
+    void SetShrinkOut(bool value) { shrinkOut_ = value; ChangeTracker::MarkVisible(); }
     ParticleShape GetParticleShape() const { return particleShape_; }
-    void SetParticleShape(ParticleShape shape) { particleShape_ = shape; }
+    void SetParticleShape(ParticleShape shape) { particleShape_ = shape; ChangeTracker::MarkVisible(); }
 
     // Emission.
     float RateOverTime() const { return rate_; }

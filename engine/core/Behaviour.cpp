@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/RoutineScheduler.h"
@@ -21,8 +22,10 @@ void Behaviour::SetEnabled(bool enabled)
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
-    if (GetGameObject())
+    if (GetGameObject()) {
         ObjectRegistry::SyncBehaviour(this);
+        ChangeTracker::MarkLayout(GetTransform());
+    }
 }
 
 bool Behaviour::IsActiveAndEnabled() const

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/ObjectRegistry.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ GameObject* GameObject::Make(std::string name, Transform* parent, bool ui)
         ObjectRegistry::AddRoot(std::move(owned), ObjectRegistry::SceneForNewRoots());
     }
     ObjectRegistry::RefreshActive(go);
+    ChangeTracker::MarkLayout(go->transform_);
     return go;
 }
 
@@ -61,6 +63,7 @@ void GameObject::SetActive(bool active)
         return;
     activeSelf_ = active;
     ObjectRegistry::RefreshActive(this);
+    ChangeTracker::MarkLayout(transform_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)
@@ -70,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(raw))
         ObjectRegistry::SyncBehaviour(b);
+    ChangeTracker::MarkLayout(transform_);
 }
 
 bool GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(Component*)>& fn) const

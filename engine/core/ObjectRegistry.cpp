@@ -1,6 +1,7 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
@@ -262,6 +263,10 @@ void ObjectRegistry::DestroyNow(GameObject* go)
             });
     if (!Ref<GameObject>(go))
         return;
+    if (Transform* parent = go->GetTransform()->Parent())
+        ChangeTracker::MarkLayout(parent);
+    else
+        ChangeTracker::MarkVisible();
     for (const auto& g : subtree)
         if (g)
             for (const auto& c : g->Components())
@@ -295,6 +300,7 @@ void ObjectRegistry::DestroyNow(Component* c)
     if (!alive)
         return;
     c->Life()->alive = false;
+    ChangeTracker::MarkLayout(go->GetTransform());
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
     if (it != list.end()) {

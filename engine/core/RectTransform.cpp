@@ -1,45 +1,63 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/ChangeTracker.h"
+
 namespace engine {
 
 namespace {
 float& AxisRef(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+// Exact: a setter skips only a value it already holds.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 } // namespace
 
 void RectTransform::SetAnchorMin(Vector2 v)
 {
+    if (Same(v, anchorMin_))
+        return;
     anchorMin_ = v;
     RectChanged();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v)
 {
+    if (Same(v, anchorMax_))
+        return;
     anchorMax_ = v;
     RectChanged();
 }
 
 void RectTransform::SetPivot(Vector2 v)
 {
+    if (Same(v, pivot_))
+        return;
     pivot_ = v;
     RectChanged();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v)
 {
+    if (Same(v, anchoredPosition_))
+        return;
     anchoredPosition_ = v;
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v)
 {
+    if (Same({v.x, v.y}, anchoredPosition_) && v.z == localZ_)
+        return;
     anchoredPosition_ = {v.x, v.y};
     localZ_ = v.z;
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
 }
 
 void RectTransform::SetSizeDelta(Vector2 v)
 {
+    if (Same(v, sizeDelta_))
+        return;
     sizeDelta_ = v;
     RectChanged();
 }
@@ -139,9 +157,12 @@ Vector3 RectTransform::LocalPosition() const
 void RectTransform::SetLocalPosition(Vector3 p)
 {
     const Vector3 current = LocalPosition();
+    if (p.x == current.x && p.y == current.y && p.z == localZ_)
+        return;
     anchoredPosition_ += Vector2{p.x - current.x, p.y - current.y};
     localZ_ = p.z;
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
 }
 
 void RectTransform::OnParentRectChanged() { RectChanged(); }
@@ -149,6 +170,7 @@ void RectTransform::OnParentRectChanged() { RectChanged(); }
 void RectTransform::RectChanged()
 {
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
     for (Transform* child : Children())
         NotifyParentRectChanged(child);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
@@ -7,6 +8,11 @@
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+// Exact: a setter skips only a value it already holds, so small steps still move.
+bool SameVector(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+} // namespace
 
 Transform::Transform() = default;
 Transform::~Transform() = default;
@@ -58,6 +64,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Debug::LogErrorFormat("SetParent: '{}' cannot become a child of its own descendant.", go->Name());
         return;
     }
+    Transform* oldParent = parent_;
     const Vector3 worldPos = Position();
     const Quaternion worldRot = Rotation();
     const Vector3 worldScale = LossyScale();
@@ -86,6 +93,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     MarkDirty();
     ObjectRegistry::RefreshActive(go);
+    if (oldParent)
+        ChangeTracker::MarkLayout(oldParent);
+    ChangeTracker::MarkLayout(this);
 }
 
 int Transform::GetSiblingIndex() const
@@ -121,6 +131,7 @@ void Transform::SetSiblingIndex(int index)
     if (parent_)
         move(parent_->children_);
     ++version_;
+    ChangeTracker::MarkLayout(this);
 }
 
 void Transform::SetAsLastSibling()
@@ -132,20 +143,29 @@ void Transform::SetAsLastSibling()
 
 void Transform::SetLocalPosition(Vector3 p)
 {
+    if (SameVector(p, localPosition_))
+        return;
     localPosition_ = p;
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
 }
 
 void Transform::SetLocalRotation(Quaternion q)
 {
-    localRotation_ = q.Normalized();
+    q = q.Normalized();
+    if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
+        return;
+    localRotation_ = q;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vector3 s)
 {
+    if (SameVector(s, localScale_))
+        return;
     localScale_ = s;
     MarkDirty();
+    ChangeTracker::MarkLayout(this);
 }
 
 Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
@@ -182,6 +202,7 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const
 
 void Transform::MarkDirty()
 {
+    ChangeTracker::MarkVisible();
     ++version_;
     if (dirty_)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
@@ -28,17 +29,17 @@ public:
     static std::vector<Camera*> AllCameras();
 
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) { Changed(orthographicSize_ = size); }
     float Depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
+    void SetDepth(float depth) { Changed(depth_ = depth); }
     Color BackgroundColor() const { return background_; }
-    void SetBackgroundColor(Color color) { background_ = color; }
+    void SetBackgroundColor(Color color) { Changed(background_ = color); }
     ClearFlags GetClearFlags() const { return clearFlags_; }
-    void SetClearFlags(ClearFlags flags) { clearFlags_ = flags; }
+    void SetClearFlags(ClearFlags flags) { Changed(clearFlags_ = flags); }
 
     // Draws into this texture instead of the screen when set.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { Changed(targetTexture_ = std::move(texture)); }
 
     // Size of what it draws into, in pixels.
     int PixelWidth() const;
@@ -63,6 +64,9 @@ protected:
     void OnDisable() override;
 
 private:
+    template <class T>
+    static void Changed(const T&) { ChangeTracker::MarkVisible(); }
+
     float orthographicSize_ = 5.0f;
     float depth_ = 0.0f;
     Color background_ = Color(0.19f, 0.3f, 0.47f, 1.0f);

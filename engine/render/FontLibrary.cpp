@@ -21,10 +21,16 @@ std::vector<unsigned char> ReadFontFile(const char* name)
 {
     const std::filesystem::path candidates[] = {std::filesystem::path(PELLOW_ASSETS_DIR) / "Fonts" / name,
                                                 std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name};
+    // Read in one go: the four faces are some 2 MB, read at start-up.
     for (const auto& path : candidates) {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-            return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        if (!in)
+            continue;
+        const std::streamsize size = in.tellg();
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max<std::streamsize>(size, 0)));
+        in.seekg(0);
+        if (size > 0 && in.read(reinterpret_cast<char*>(bytes.data()), size))
+            return bytes;
     }
     return {};
 }

@@ -19,7 +19,12 @@ Renderer*& CurrentRenderer()
 }
 } // namespace
 
-Renderer::Renderer() { LiveRenderers().push_back(this); }
+Renderer::Renderer()
+{
+    static std::uint64_t next = 0;
+    id_ = ++next;
+    LiveRenderers().push_back(this);
+}
 
 Renderer::~Renderer()
 {

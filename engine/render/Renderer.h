@@ -31,6 +31,8 @@ public:
     static void SetCurrent(Renderer* renderer);
 
     virtual const char* Name() const = 0;
+    // Unique for the process: a new renderer is never taken for one that drew before it.
+    std::uint64_t Id() const { return id_; }
     // False for the null backend: callers skip work that only produces pixels (text rasterising).
     virtual bool DrawsPixels() const = 0;
 
@@ -73,6 +75,7 @@ protected:
 private:
     RenderTexture* target_ = nullptr;
     FrameStats stats_;
+    std::uint64_t id_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/render/RenderTexture.h"
 
 #include <SDL2/SDL.h>
@@ -128,6 +129,8 @@ void SdlRenderer::Resize(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return;
+    // The picture is lost or no longer fits: the next frame draws again.
+    ChangeTracker::MarkVisible();
     if (!offscreen_) {
         SDL_GetRendererOutputSize(renderer_, &width_, &height_);
         return;

@@ -1,8 +1,15 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+void Sprite::SetBorder(float left, float bottom, float right, float top)
+{
+    border_ = Rect(left, bottom, right, top);
+    ChangeTracker::MarkVisible();
+}
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
     : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit)

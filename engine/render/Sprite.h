@@ -28,7 +28,7 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     // left, bottom, right, top in pixels
     const Rect& Border() const { return border_; }
-    void SetBorder(float left, float bottom, float right, float top) { border_ = Rect(left, bottom, right, top); }
+    void SetBorder(float left, float bottom, float right, float top);
     bool HasBorder() const { return border_.x > 0 || border_.y > 0 || border_.width > 0 || border_.height > 0; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

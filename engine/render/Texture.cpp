@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL2/SDL.h>
@@ -79,6 +80,7 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba)
     rgba_ = std::move(rgba);
     rgba_.resize(static_cast<std::size_t>(width_) * height_ * 4, 0);
     ++version_;
+    ChangeTracker::MarkVisible();
 }
 
 } // namespace engine

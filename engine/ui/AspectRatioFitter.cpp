@@ -7,7 +7,7 @@ namespace engine {
 
 void AspectRatioFitter::OnEnable() { LayoutRebuilder::Register(this, GetTransform()); }
 
-void AspectRatioFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
+void AspectRatioFitter::OnDisable() { LayoutRebuilder::Unregister(this, GetTransform()); }
 
 void AspectRatioFitter::Apply()
 {

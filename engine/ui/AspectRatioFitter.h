@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/ui/LayoutController.h"
 
 namespace engine {
@@ -13,9 +14,9 @@ public:
     enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
 
     AspectMode GetAspectMode() const { return mode_; }
-    void SetAspectMode(AspectMode mode) { mode_ = mode; }
+    void SetAspectMode(AspectMode mode) { mode_ = mode; ChangeTracker::MarkLayout(GetTransform()); }
     float AspectRatio() const { return ratio_; }
-    void SetAspectRatio(float ratio) { ratio_ = ratio > 0.001f ? ratio : 0.001f; }
+    void SetAspectRatio(float ratio) { ratio_ = ratio > 0.001f ? ratio : 0.001f; ChangeTracker::MarkLayout(GetTransform()); }
 
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override { Apply(); }

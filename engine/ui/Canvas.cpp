@@ -51,7 +51,11 @@ Camera* Canvas::WorldCamera() const
     return Camera::Main();
 }
 
-void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    camera_ = camera;
+    ChangeTracker::MarkVisible();
+}
 
 float Canvas::ScaleFactor() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -22,21 +23,21 @@ class Canvas : public Behaviour
 {
 public:
     RenderMode GetRenderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) { Set(renderMode_, mode); }
     // The camera of a camera or world canvas (Camera::Main() when none is set).
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance) { Set(planeDistance_, distance); }
 
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { Set(sortingOrder_, order); }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) { Set(overrideSorting_, value); }
 
     // Canvas units to screen pixels.
     float ScaleFactor() const;
-    void SetScaleFactor(float factor) { scaleFactor_ = factor > 0 ? factor : 1.0f; }
+    void SetScaleFactor(float factor) { Set(scaleFactor_, factor > 0 ? factor : 1.0f); }
 
     bool IsRootCanvas() const;
     // The top canvas of this one's tree.
@@ -63,6 +64,15 @@ protected:
     void OnDisable() override;
 
 private:
+    template <class T>
+    void Set(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        ChangeTracker::MarkVisible();
+    }
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> camera_;
     float planeDistance_ = 100.0f;

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawer.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/Screen.h"
@@ -203,8 +204,37 @@ Rgba8 ToRgba8(Color c)
 }
 } // namespace
 
+namespace {
+struct LastFrame
+{
+    std::uint64_t renderer = 0;
+    std::uint64_t marks = 0;
+    std::uint64_t frames = 0;
+};
+LastFrame& Last()
+{
+    static LastFrame last;
+    return last;
+}
+} // namespace
+
+std::uint64_t CanvasDrawer::FramesDrawn() { return Last().frames; }
+
+bool CanvasDrawer::DrawFrameIfChanged(Renderer& renderer)
+{
+    const std::uint64_t marks = ChangeTracker::VisibleMarks();
+    if (Last().renderer == renderer.Id() && Last().marks == marks)
+        return false;
+    DrawFrame(renderer);
+    return true;
+}
+
 void CanvasDrawer::DrawFrame(Renderer& renderer)
 {
+    // Changes made while drawing (none are expected) show in the next frame.
+    Last().renderer = renderer.Id();
+    Last().marks = ChangeTracker::VisibleMarks();
+    ++Last().frames;
     renderer.ResetStats();
     renderer.SetTarget(nullptr);
     const std::vector<Camera*> cameras = Camera::AllCameras();

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTypes.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
                      float scale = 1.0f);
     // The frame: clear with the first camera's colour, draw every canvas, present.
     static void DrawFrame(Renderer& renderer);
+    // The frame, unless nothing visible changed since this renderer last drew one; whether it drew.
+    static bool DrawFrameIfChanged(Renderer& renderer);
+    // Frames drawn so far, by either of the two.
+    static std::uint64_t FramesDrawn();
     // What a camera shows, into its target texture (or the screen).
     static void DrawCamera(Renderer& renderer, Camera& camera);
     // The overlay canvases (those no camera draws) over what the target holds, scaled from the

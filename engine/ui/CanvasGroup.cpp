@@ -1,11 +1,25 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    alpha = Mathf::Clamp01(alpha);
+    if (alpha == alpha_)
+        return;
+    alpha_ = alpha;
+    ChangeTracker::MarkVisible();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value)
+{
+    ignoreParentGroups_ = value;
+    ChangeTracker::MarkVisible();
+}
 
 namespace {
 // Visits the enabled groups from a transform up, stopping after one that ignores its parents.

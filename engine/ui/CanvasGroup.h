@@ -18,7 +18,7 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
+    void SetIgnoreParentGroups(bool value);
 
     // The groups from a transform up (enabled ones only), combined.
     static float CombinedAlpha(const Transform* from);

@@ -8,7 +8,7 @@ namespace engine {
 
 void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(this, GetTransform()); }
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this, GetTransform()); }
 
 void ContentSizeFitter::Fit(int axis)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/ui/LayoutController.h"
 
 namespace engine {
@@ -12,9 +13,9 @@ public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; ChangeTracker::MarkLayout(GetTransform()); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetVerticalFit(FitMode mode) { fit_[1] = mode; ChangeTracker::MarkLayout(GetTransform()); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

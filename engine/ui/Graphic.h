@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 
@@ -16,7 +17,7 @@ class Graphic : public Behaviour
 {
 public:
     Color GetColor() const { return color_; }
-    virtual void SetColor(Color color) { color_ = color; }
+    virtual void SetColor(Color color);
     // Sets only the alpha of the colour.
     void SetAlpha(float alpha);
 
@@ -38,10 +39,11 @@ public:
     // Draws it; the canvas calls this in draw order.
     virtual void Paint(UIPaintContext& context) { (void)context; }
 
-    // Layout changes go through the rebuild; kept for callers written against the usual API.
-    void SetAllDirty() {}
-    void SetVerticesDirty() {}
-    void SetLayoutDirty() {}
+    // Something the graphic draws changed outside its setters (the next frame draws it again);
+    // SetLayoutDirty also lays its tree out again.
+    void SetAllDirty() { SetLayoutDirty(); }
+    void SetVerticesDirty() { ChangeTracker::MarkVisible(); }
+    void SetLayoutDirty() { ChangeTracker::MarkLayout(GetTransform()); }
 
     // Advances running cross-fades (the engine calls this once a frame).
     static void UpdateCrossFades(float deltaTime, float unscaledDeltaTime);

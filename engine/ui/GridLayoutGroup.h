@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -15,17 +16,17 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { cellSize_ = size; ChangeTracker::MarkLayout(GetTransform()); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) { spacing_ = spacing; ChangeTracker::MarkLayout(GetTransform()); }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner corner) { startCorner_ = corner; }
+    void SetStartCorner(Corner corner) { startCorner_ = corner; ChangeTracker::MarkLayout(GetTransform()); }
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis axis) { startAxis_ = axis; }
+    void SetStartAxis(Axis axis) { startAxis_ = axis; ChangeTracker::MarkLayout(GetTransform()); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint constraint) { constraint_ = constraint; }
+    void SetConstraint(Constraint constraint) { constraint_ = constraint; ChangeTracker::MarkLayout(GetTransform()); }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count; ChangeTracker::MarkLayout(GetTransform()); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

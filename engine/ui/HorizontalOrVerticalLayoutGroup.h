@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -10,21 +11,21 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { spacing_ = spacing; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; }
+    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; }
+    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildControlWidth() const { return control_[0]; }
-    void SetChildControlWidth(bool v) { control_[0] = v; }
+    void SetChildControlWidth(bool v) { control_[0] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildControlHeight() const { return control_[1]; }
-    void SetChildControlHeight(bool v) { control_[1] = v; }
+    void SetChildControlHeight(bool v) { control_[1] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildScaleWidth() const { return useScale_[0]; }
-    void SetChildScaleWidth(bool v) { useScale_[0] = v; }
+    void SetChildScaleWidth(bool v) { useScale_[0] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ChildScaleHeight() const { return useScale_[1]; }
-    void SetChildScaleHeight(bool v) { useScale_[1] = v; }
+    void SetChildScaleHeight(bool v) { useScale_[1] = v; ChangeTracker::MarkLayout(GetTransform()); }
     bool ReverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool v) { reverse_ = v; }
+    void SetReverseArrangement(bool v) { reverse_ = v; ChangeTracker::MarkLayout(GetTransform()); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

@@ -80,7 +80,15 @@ Rect FitAspect(const Rect& r, float aspect)
 
 } // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) { Set(fillAmount_, Mathf::Clamp01(amount)); }
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite)
+{
+    if (sprite == sprite_)
+        return;
+    sprite_ = std::move(sprite);
+    SetLayoutDirty();  // its preferred size is the sprite's
+}
 
 void Image::SetNativeSize()
 {

@@ -23,24 +23,24 @@ public:
     // BottomRight 3; Radial180 Bottom 0 / Left 1 / Top 2 / Right 3.
 
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     Type GetType() const { return type_; }
-    void SetType(Type type) { type_ = type; }
+    void SetType(Type type) { Set(type_, type); }
     Shape GetShape() const { return shape_; }
-    void SetShape(Shape shape) { shape_ = shape; }
+    void SetShape(Shape shape) { Set(shape_, shape); }
     // Radius of the rounded rectangle's corners, in local units.
     float CornerRadius() const { return cornerRadius_; }
-    void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+    void SetCornerRadius(float radius) { Set(cornerRadius_, radius); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(FillMethod method) { Set(fillMethod_, method); }
     int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) { Set(fillOrigin_, origin); }
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) { Set(fillClockwise_, clockwise); }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    void SetPreserveAspect(bool value) { Set(preserveAspect_, value); }
     // Only the inside of the shape takes pointers (a round button); the rect otherwise.
     bool UseShapeForRaycast() const { return shapeRaycast_; }
     void SetUseShapeForRaycast(bool value) { shapeRaycast_ = value; }
@@ -56,6 +56,14 @@ public:
     bool LayoutActive() const override { return IsActiveAndEnabled(); }
 
 private:
+    template <class T>
+    void Set(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        ChangeTracker::MarkVisible();
+    }
     // Nine pieces of the sprite: corners at their size, edges stretched along, the centre both ways.
     void PaintSliced(UIPaintContext& context, const Rect& r, Rgba8 color) const;
     std::shared_ptr<Sprite> sprite_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/ui/LayoutElementSource.h"
 
 namespace engine {
@@ -11,21 +12,21 @@ class LayoutElement : public Behaviour, public LayoutElementSource
 {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool value) { ignoreLayout_ = value; }
+    void SetIgnoreLayout(bool value) { ignoreLayout_ = value; ChangeTracker::MarkLayout(GetTransform()); }
     float MinWidth() const override { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinWidth(float v) { minWidth_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     float MinHeight() const override { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetMinHeight(float v) { minHeight_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     float PreferredWidth() const override { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) { preferredWidth_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     float PreferredHeight() const override { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) { preferredHeight_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     float FlexibleWidth() const override { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleWidth(float v) { flexibleWidth_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     float FlexibleHeight() const override { return flexibleHeight_; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetFlexibleHeight(float v) { flexibleHeight_ = v; ChangeTracker::MarkLayout(GetTransform()); }
     int LayoutPriority() const override { return priority_; }
-    void SetLayoutPriority(int p) { priority_ = p; }
+    void SetLayoutPriority(int p) { priority_ = p; ChangeTracker::MarkLayout(GetTransform()); }
     bool LayoutActive() const override { return IsActiveAndEnabled(); }
 
 private:

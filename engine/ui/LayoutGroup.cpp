@@ -8,7 +8,7 @@ namespace engine {
 
 void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this, GetTransform()); }
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this, GetTransform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElementSource.h"
@@ -24,9 +25,9 @@ class LayoutGroup : public Behaviour, public LayoutElementSource, public LayoutC
 {
 public:
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(RectOffset padding) { padding_ = padding; }
+    void SetPadding(RectOffset padding) { padding_ = padding; ChangeTracker::MarkLayout(GetTransform()); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; ChangeTracker::MarkLayout(GetTransform()); }
 
     float MinWidth() const override { return total_[0][0]; }
     float PreferredWidth() const override { return total_[0][1]; }

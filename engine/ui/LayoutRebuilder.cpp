@@ -1,32 +1,46 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutElementSource.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-struct Registered
+struct Queue
 {
-    LayoutController* controller;
-    Transform* transform;
+    std::vector<Ref<Transform>> roots;
+    std::unordered_set<int> queued;  // instance ids of `roots`
+    const Transform* rebuilding = nullptr;
+    std::uint64_t rebuilds = 0;
 };
 
-std::vector<Registered>& Registry()
+Queue& Q()
 {
-    static std::vector<Registered> registry;
-    return registry;
+    static Queue queue;
+    return queue;
 }
 
 bool HasActiveGroup(const Transform* t)
 {
     for (const auto& component : t->GetGameObject()->Components())
         if (auto* group = dynamic_cast<const LayoutGroup*>(component.get()); group && group->ControllerActive())
+            return true;
+    return false;
+}
+
+bool HasActiveController(const Transform* t)
+{
+    for (const auto& component : t->GetGameObject()->Components())
+        if (auto* c = dynamic_cast<const LayoutController*>(component.get()); c && c->ControllerActive())
             return true;
     return false;
 }
@@ -77,24 +91,53 @@ void Set(Transform* t, bool horizontal)
         Set(child, horizontal);
 }
 
+// Lays out a tree; the rects it sets inside it do not mark it again.
 void Rebuild(Transform* root)
 {
+    const Transform* outer = Q().rebuilding;
+    Q().rebuilding = root;
+    ++Q().rebuilds;
     Calculate(root, true);
     Set(root, true);
     Calculate(root, false);
     Set(root, false);
+    Q().rebuilding = outer;
 }
+
+void OnLayoutChanged(Transform* changed) { LayoutRebuilder::MarkLayoutForRebuild(changed); }
 
 } // namespace
 
-void LayoutRebuilder::Register(LayoutController* controller, Transform* transform)
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) { MarkLayoutForRebuild(static_cast<Transform*>(rect)); }
+
+void LayoutRebuilder::MarkLayoutForRebuild(Transform* transform)
 {
-    Registry().push_back({controller, transform});
+    if (!transform)
+        return;
+    Queue& q = Q();
+    // What a tree's own pass sets is its output, not a new input.
+    if (q.rebuilding && transform->IsChildOf(q.rebuilding))
+        return;
+    // The tree's root: the topmost of the unbroken chain of layout groups above.
+    Transform* root = transform;
+    while (root->Parent() && HasActiveGroup(root->Parent()))
+        root = root->Parent();
+    if (root == transform && !HasActiveController(transform))
+        return;
+    if (q.queued.insert(root->GetInstanceID()).second)
+        q.roots.emplace_back(root);
 }
 
-void LayoutRebuilder::Unregister(LayoutController* controller)
+void LayoutRebuilder::Register(LayoutController* controller, Transform* transform)
 {
-    std::erase_if(Registry(), [&](const Registered& r) { return r.controller == controller; });
+    (void)controller;
+    ChangeTracker::MarkLayout(transform);
+}
+
+void LayoutRebuilder::Unregister(LayoutController* controller, Transform* transform)
+{
+    (void)controller;
+    ChangeTracker::MarkLayout(transform);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root)
@@ -105,25 +148,46 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root)
 
 void LayoutRebuilder::RebuildAll()
 {
-    std::vector<Transform*> roots;
-    for (const Registered& r : Registry()) {
-        if (!r.controller->ControllerActive())
-            continue;
-        Transform* root = r.transform;
-        while (root->Parent() && HasActiveGroup(root->Parent()))
-            root = root->Parent();
-        if (std::find(roots.begin(), roots.end(), root) == roots.end())
-            roots.push_back(root);
+    Queue& q = Q();
+    // Trees marked while laying out others (outside them) are laid out in a further round.
+    for (int round = 0; round < 4 && !q.roots.empty(); ++round) {
+        std::vector<Transform*> roots;
+        roots.reserve(q.roots.size());
+        for (const Ref<Transform>& r : q.roots)
+            if (Transform* t = r.Get(); t && t->GetGameObject()->ActiveInHierarchy())
+                roots.push_back(t);
+        q.roots.clear();
+        q.queued.clear();
+        // Outer trees first: they size the rects that inner trees lay out in.
+        std::vector<std::pair<int, Transform*>> byDepth;
+        byDepth.reserve(roots.size());
+        for (Transform* t : roots)
+            byDepth.emplace_back(Depth(t), t);
+        std::stable_sort(byDepth.begin(), byDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A tree inside another is laid out with it.
+        std::unordered_set<const Transform*> taken;
+        for (const auto& [depth, root] : byDepth) {
+            bool nested = false;
+            for (const Transform* up = root->Parent(); up && !nested; up = up->Parent())
+                nested = taken.count(up) != 0;
+            if (nested || !taken.insert(root).second)
+                continue;
+            Rebuild(root);
+        }
     }
-    // Outer trees first: they size the rects that inner trees lay out in.
-    std::stable_sort(roots.begin(), roots.end(), [](const Transform* a, const Transform* b) { return Depth(a) < Depth(b); });
-    // A tree inside another is laid out with it.
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const bool nested = std::any_of(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(i),
-                                        [&](const Transform* outer) { return roots[i]->IsChildOf(outer); });
-        if (!nested)
-            Rebuild(roots[i]);
-    }
+}
+
+std::uint64_t LayoutRebuilder::RebuildCount() { return Q().rebuilds; }
+
+void LayoutRebuilder::Install() { ChangeTracker::SetLayoutListener(&OnLayoutChanged); }
+
+void LayoutRebuilder::Reset()
+{
+    ChangeTracker::SetLayoutListener(nullptr);
+    Q().roots.clear();
+    Q().queued.clear();
+    Q().rebuilding = nullptr;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ChangeTracker.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -11,7 +12,11 @@ class Mask : public Behaviour, public ICanvasRaycastFilter
 {
 public:
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool value) { showMaskGraphic_ = value; }
+    void SetShowMaskGraphic(bool value)
+    {
+        showMaskGraphic_ = value;
+        ChangeTracker::MarkVisible();
+    }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
 

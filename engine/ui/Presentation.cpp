@@ -29,6 +29,7 @@ void Presentation::Install()
     if (InstalledFlag())
         return;
     InstalledFlag() = true;
+    LayoutRebuilder::Install();
     // Before any other system of the phase: input is read first, pointer events go out after.
     Engine::AddSystem(FramePhase::Input, [] {
         Input::BeginFrame();
@@ -45,15 +46,17 @@ void Presentation::Install()
         Canvas::ForceUpdateCanvases();
         LayoutRebuilder::RebuildAll();
     }, 0, "ui-layout");
+    // A frame in which nothing visible changed is not drawn: the screen keeps its last picture.
     Engine::AddSystem(FramePhase::Render, [] {
         if (Renderer* renderer = Renderer::Current())
-            DrawFrame(*renderer);
+            CanvasDrawer::DrawFrameIfChanged(*renderer);
     }, 0, "ui-render");
     Engine::AddSystem(FramePhase::EndOfFrame, [] { AudioSystem::Instance().Update(Time::UnscaledDeltaTime()); }, 100, "audio");
     static Event<>::Token stopping = 0;
     Engine::Stopping.Remove(stopping);
     stopping = Engine::Stopping.Add([] {
         InstalledFlag() = false;
+        LayoutRebuilder::Reset();
         Input::Reset();
         EventSystem::Current().Reset();
         AudioSystem::Instance().Reset();

@@ -12,7 +12,7 @@ class Presentation
 public:
     static void Install();
     static bool Installed();
-    // Draws every canvas into the renderer's current target now.
+    // Draws every canvas into the renderer's current target now, changed or not.
     static void DrawFrame(Renderer& renderer);
 };
 

@@ -14,9 +14,17 @@ class RawImage : public Graphic
 {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Texture> texture)
+    {
+        texture_ = std::move(texture);
+        SetVerticesDirty();
+    }
     Rect UvRect() const { return uvRect_; }
-    void SetUvRect(Rect rect) { uvRect_ = rect; }
+    void SetUvRect(Rect rect)
+    {
+        uvRect_ = rect;
+        SetVerticesDirty();
+    }
     void SetNativeSize();
 
     void Paint(UIPaintContext& context) override;

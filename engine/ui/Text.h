@@ -56,7 +56,12 @@ public:
 
 private:
     TextSettings Settings(float width, float height) const;
-    void Changed() { layoutValid_ = false; preferredValid_ = false; }
+    void Changed()
+    {
+        layoutValid_ = false;
+        preferredValid_ = false;
+        SetLayoutDirty();
+    }
 
     std::string text_;
     int fontSize_ = 40;

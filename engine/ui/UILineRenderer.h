@@ -14,12 +14,29 @@ public:
     UILineRenderer() { SetRaycastTarget(false); }
 
     const std::vector<Vector2>& Points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
-    std::vector<Vector2>& MutablePoints() { return points_; }
+    void SetPoints(std::vector<Vector2> points)
+    {
+        points_ = std::move(points);
+        SetVerticesDirty();
+    }
+    // For changes in place; the line counts as changed.
+    std::vector<Vector2>& MutablePoints()
+    {
+        SetVerticesDirty();
+        return points_;
+    }
     float LineThickness() const { return thickness_; }
-    void SetLineThickness(float thickness) { thickness_ = thickness; }
+    void SetLineThickness(float thickness)
+    {
+        thickness_ = thickness;
+        SetVerticesDirty();
+    }
     bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
+    void SetLoop(bool loop)
+    {
+        loop_ = loop;
+        SetVerticesDirty();
+    }
 
     void Paint(UIPaintContext& context) override;
 

@@ -11,6 +11,7 @@
 
 using namespace engine;
 using uitest::MakeCanvas;
+using uitest::MakeImage;
 using uitest::MakeRect;
 
 namespace {
@@ -177,4 +178,122 @@ TEST(LayoutGroups, TextPreferredWidthDrivesAFittedLabel)
     world.Step();
     EXPECT_GT(shortWidth, 40.0f);
     EXPECT_GT(label->GetRectTransform()->GetRect().width, shortWidth * 2);
+}
+
+namespace {
+
+// A 300x600 panel holding a stretched column (width controlled, spacing 10) of three 100-tall
+// rows A, B, C; B carries a layout element.
+struct ColumnScene
+{
+    uitest::World world;
+    GameObject* panel = MakeRect(MakeCanvas(), "Panel", {0, 0}, {300, 600});
+    GameObject* column = GameObject::CreateUI("Column", panel->GetTransform());
+    VerticalLayoutGroup* layout = column->AddComponent<VerticalLayoutGroup>();
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    GameObject* c = nullptr;
+
+    ColumnScene()
+    {
+        column->GetRectTransform()->Stretch();
+        layout->SetSpacing(10);
+        layout->SetChildControlHeight(false);
+        layout->SetChildForceExpandHeight(false);
+        a = MakeRect(column, "A", {0, 0}, {50, 100});
+        b = MakeRect(column, "B", {0, 0}, {50, 100});
+        b->AddComponent<LayoutElement>();
+        c = MakeRect(column, "C", {0, 0}, {50, 100});
+        world.Step();
+    }
+};
+
+} // namespace
+
+TEST(LayoutRebuild, AChangedInputLaysTheTreeOutAgain)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(ColumnScene&);
+        Rect b;  // B in the column's space afterwards
+    };
+    const Case cases[] = {
+        {"a row grows", [](ColumnScene& s) { s.a->GetRectTransform()->SetSizeDelta({50, 150}); }, {-150, 40, 300, 100}},
+        {"a row is hidden", [](ColumnScene& s) { s.a->SetActive(false); }, {-150, 200, 300, 100}},
+        {"a row is added on top",
+         [](ColumnScene& s) { MakeRect(s.column, "New", {0, 0}, {50, 100})->GetTransform()->SetAsFirstSibling(); },
+         {-150, -20, 300, 100}},
+        {"rows change places", [](ColumnScene& s) { s.b->GetTransform()->SetAsFirstSibling(); }, {-150, 200, 300, 100}},
+        {"a row moves to another parent", [](ColumnScene& s) { s.a->GetTransform()->SetParent(s.panel->GetTransform()); },
+         {-150, 200, 300, 100}},
+        {"a row is destroyed", [](ColumnScene& s) { Object::DestroyImmediate(s.a); }, {-150, 200, 300, 100}},
+        {"the spacing widens", [](ColumnScene& s) { s.layout->SetSpacing(30); }, {-150, 70, 300, 100}},
+        {"the padding grows", [](ColumnScene& s) { s.layout->SetPadding({0, 0, 50, 0}); }, {-150, 40, 300, 100}},
+        {"a row takes no part", [](ColumnScene& s) { s.a->AddComponent<LayoutElement>()->SetIgnoreLayout(true); },
+         {-150, 200, 300, 100}},
+        {"a row is moved by hand", [](ColumnScene& s) { s.b->GetRectTransform()->SetAnchoredPosition({7, 7}); },
+         {-150, 90, 300, 100}},
+        {"the column's parent widens", [](ColumnScene& s) { s.panel->GetRectTransform()->SetSizeDelta({500, 600}); },
+         {-250, 90, 500, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColumnScene scene;
+        ExpectRect(scene.b, {-150, 90, 300, 100});
+        const auto before = LayoutRebuilder::RebuildCount();
+        c.change(scene);
+        scene.world.Step();
+        EXPECT_GT(LayoutRebuilder::RebuildCount(), before);
+        ExpectRect(scene.b, c.b);
+    }
+}
+
+TEST(LayoutRebuild, AnUnchangedTreeIsNotLaidOutAgain)
+{
+    ColumnScene scene;
+    auto count = LayoutRebuilder::RebuildCount();
+    scene.world.Step(5);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), count) << "nothing changed";
+
+    // Changes that are no layout input of the column.
+    auto* outside = MakeImage(scene.panel->GetTransform()->Parent()->GetGameObject(), "Outside", {0, 0}, {10, 10});
+    scene.world.Step();
+    count = LayoutRebuilder::RebuildCount();
+    outside->GetRectTransform()->SetAnchoredPosition({200, 200});
+    outside->SetColor(Color::Black());
+    scene.panel->GetRectTransform()->SetAnchoredPosition({10, 10});
+    scene.world.Step(3);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), count) << "moves and colours outside the column";
+
+    // One change lays the column out once; what the pass itself sets does not queue it again.
+    scene.a->GetRectTransform()->SetSizeDelta({50, 120});
+    scene.world.Step(5);
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), count + 1);
+}
+
+TEST(LayoutRebuild, NestedAndSiblingTreesAreEachLaidOutOnce)
+{
+    uitest::World world;
+    auto* canvas = MakeCanvas();
+    // 20 rows side by side, each a column holding a row of two cells.
+    std::vector<GameObject*> firsts, seconds;
+    for (int i = 0; i < 20; ++i) {
+        auto* column = MakeRect(canvas, "Column", {0, 0}, {100, 400});
+        column->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false);
+        auto* row = MakeRect(column, "Row", {0, 0}, {100, 100});
+        auto* cellsRow = row->AddComponent<HorizontalLayoutGroup>();
+        cellsRow->SetChildForceExpandWidth(false);
+        cellsRow->SetChildControlWidth(false);
+        firsts.push_back(MakeRect(row, "First", {0, 0}, {30, 30}));
+        seconds.push_back(MakeRect(row, "Second", {0, 0}, {30, 30}));
+    }
+    world.Step();
+    const auto count = LayoutRebuilder::RebuildCount();
+    for (GameObject* cell : firsts)
+        cell->GetRectTransform()->SetSizeDelta({40, 30});
+    world.Step();
+    EXPECT_EQ(LayoutRebuilder::RebuildCount(), count + 20) << "one pass per column, with the row inside it";
+    for (GameObject* cell : seconds)
+        EXPECT_NEAR(InParent(cell).x, -10, 0.01f);
 }
