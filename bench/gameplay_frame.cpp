@@ -1,10 +1,12 @@
 // A frame of the gameplay scene on a packed crossword level (English, DEFAULT balance): the
-// frame's update and layout without drawing, and the drawing alone at 1080x1920.
+// frame's update and layout without drawing, the whole frame drawn afresh at 1080x1920, and the
+// frames of a drag over the wheel as the game draws them (from the kept picture on).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasDrawer.h"
@@ -12,6 +14,8 @@
 #include "foundation/GameStateController.h"
 #include "foundation/LocalizationManager.h"
 #include "gameplay/SelectorLettersController.h"
+#include "gameplay/UISelectableLettersContainer.h"
+#include "gameplay/wheel/UISelectableLetterItem.h"
 #include "gameplay/screen/GameplayScenePrefab.h"
 #include "puzzle/SimpleLevelsManager.h"
 #include "shell/ApplicationController.h"
@@ -67,5 +71,45 @@ void BM_GameplayFrameDraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFrameDraw)->Unit(benchmark::kMillisecond);
+
+// The finger held on the wheel and moved to and fro along the level's first word, a frame a
+// move; only the drawing is timed (the frame's update runs with no renderer set).
+void BM_GameplayFrameDrawWhileDragging(benchmark::State& state) {
+    bool drawn = false;
+    auto world = OpenScene(true, drawn);
+    if (!drawn) {
+        state.SkipWithError("no SDL renderer");
+        return;
+    }
+    std::vector<engine::Vector2> letters;
+    const LevelItemPtr level = ApplicationController::SimpleLevelsManager()->GetLevelItem("1_5");
+    for (ILetterObject* letter : UISelectableLettersContainer::Instance()->LettersForWord(level->Words.front()))
+        letters.push_back(engine::RectTransformUtility::ScreenCenter(
+            dynamic_cast<UISelectableLetterItem*>(letter)->GetRectTransform()));
+    // Eight steps between letters, there and back.
+    std::vector<engine::Vector2> path;
+    for (std::size_t i = 0; i + 1 < letters.size(); ++i)
+        for (int step = 0; step < 8; ++step) path.push_back(letters[i] + (letters[i + 1] - letters[i]) * (step / 8.0f));
+    for (std::size_t i = path.size(); i-- > 1;) path.push_back(path[i]);
+    engine::Renderer& renderer = world->GetRenderer();
+    world->PointerDown(letters.front());
+    std::size_t at = 0, drawnFrames = 0, items = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Renderer::SetCurrent(nullptr);
+        world->PointerMove(path[at++ % path.size()]);
+        engine::Renderer::SetCurrent(&renderer);
+        state.ResumeTiming();
+        if (engine::CanvasDrawer::DrawFrameIfChanged(renderer)) {
+            ++drawnFrames;
+            items += engine::CanvasDrawer::ItemsDrawnLastFrame();
+        }
+        renderer.Finish();
+    }
+    state.counters["drawn_share"] = state.iterations() ? double(drawnFrames) / double(state.iterations()) : 0.0;
+    state.counters["items_drawn"] = drawnFrames ? double(items) / double(drawnFrames) : 0.0;
+    world->PointerUp(letters.back());
+}
+BENCHMARK(BM_GameplayFrameDrawWhileDragging)->Unit(benchmark::kMillisecond);
 
 }  // namespace

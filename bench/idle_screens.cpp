@@ -1,5 +1,7 @@
 // CPU use of the idle main menu and the idle levels map at 1080x1920 with the software renderer:
-// frames paced at 60 per second of real time, the process's CPU time per wall second.
+// frames paced at 60 per second of real time, the process's CPU time per wall second. With the
+// argument 1 every frame is marked changed, so it is drawn whole as it was before frames in which
+// nothing changed were skipped.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ChangeTracker.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -46,7 +49,7 @@ std::unique_ptr<engine::testing::World> OpenMenu(bool& drawn) {
 }
 
 // Frames paced by the real clock; the share of one core the process used meanwhile.
-double IdleCpuShare(engine::testing::World& world, int& drawnFrames) {
+double IdleCpuShare(engine::testing::World& world, bool drawEveryFrame, int& drawnFrames) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFps));
     const int frames = static_cast<int>(kIdleSeconds * kFps);
@@ -54,6 +57,7 @@ double IdleCpuShare(engine::testing::World& world, int& drawnFrames) {
     const double cpu0 = CpuSeconds();
     const auto start = Clock::now();
     for (int i = 0; i < frames; ++i) {
+        if (drawEveryFrame) engine::ChangeTracker::MarkVisible();
         world.Step();
         std::this_thread::sleep_until(start + frame * (i + 1));
     }
@@ -65,7 +69,7 @@ double IdleCpuShare(engine::testing::World& world, int& drawnFrames) {
 void Report(benchmark::State& state, engine::testing::World& world) {
     for (auto _ : state) {
         int drawnFrames = 0;
-        const double share = IdleCpuShare(world, drawnFrames);
+        const double share = IdleCpuShare(world, state.range(0) == 1, drawnFrames);
         state.counters["cpu_percent"] = share * 100.0;
         state.counters["drawn_frames"] = drawnFrames;
     }
@@ -101,7 +105,7 @@ void BM_IdleMap(benchmark::State& state) {
 
 double Min(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-BENCHMARK(BM_IdleMenu)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleMap)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMap)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->ComputeStatistics("min", Min)->Unit(benchmark::kMillisecond);
 
 }  // namespace

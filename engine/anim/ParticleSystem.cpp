@@ -61,7 +61,7 @@ void ParticleSystem::Stop(bool clear)
 void ParticleSystem::Clear()
 {
     if (!particles_.empty())
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
     particles_.clear();
 }
 
@@ -155,7 +155,7 @@ void ParticleSystem::Simulate(float deltaTime)
             playing_ = false;
     }
     if (hadParticles || !particles_.empty())
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
     if (wasAlive && !IsAlive())
         Finish();
 }
@@ -195,7 +195,7 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles, int co
     const std::size_t n = std::min({particles_.size(), particles.size(), static_cast<std::size_t>(std::max(count, 0))});
     std::copy_n(particles.begin(), n, particles_.begin());
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
-    ChangeTracker::MarkVisible();
+    ChangeTracker::MarkVisible(GetTransform());
 }
 
 void ParticleSystem::UpdateAll(float deltaTime, float unscaledDeltaTime)

@@ -75,7 +75,7 @@ public:
     int MaxParticles() const { return maxParticles_; }
     void SetMaxParticles(int count) { maxParticles_ = count; }
     SimulationSpace GetSimulationSpace() const { return space_; }
-    void SetSimulationSpace(SimulationSpace space) { space_ = space; ChangeTracker::MarkVisible(); }
+    void SetSimulationSpace(SimulationSpace space) { space_ = space; ChangeTracker::MarkVisible(GetTransform()); }
     bool PlayOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
     StopAction GetStopAction() const { return stopAction_; }
@@ -84,11 +84,11 @@ public:
     void SetUseUnscaledTime(bool value) { unscaled_ = value; }
     // Fade to transparent and shrink over the life.
     bool FadeOut() const { return fadeOut_; }
-    void SetFadeOut(bool value) { fadeOut_ = value; ChangeTracker::MarkVisible(); }
+    void SetFadeOut(bool value) { fadeOut_ = value; ChangeTracker::MarkVisible(GetTransform()); }
     bool ShrinkOut() const { return shrinkOut_; }
-    void SetShrinkOut(bool value) { shrinkOut_ = value; ChangeTracker::MarkVisible(); }
+    void SetShrinkOut(bool value) { shrinkOut_ = value; ChangeTracker::MarkVisible(GetTransform()); }
     ParticleShape GetParticleShape() const { return particleShape_; }
-    void SetParticleShape(ParticleShape shape) { particleShape_ = shape; ChangeTracker::MarkVisible(); }
+    void SetParticleShape(ParticleShape shape) { particleShape_ = shape; ChangeTracker::MarkVisible(GetTransform()); }
 
     // Emission.
     float RateOverTime() const { return rate_; }

@@ -263,10 +263,11 @@ void ObjectRegistry::DestroyNow(GameObject* go)
             });
     if (!Ref<GameObject>(go))
         return;
+    // What it drew goes from the frame's items, which shows where the frame changed.
     if (Transform* parent = go->GetTransform()->Parent())
         ChangeTracker::MarkLayout(parent);
     else
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(go->GetTransform());
     for (const auto& g : subtree)
         if (g)
             for (const auto& c : g->Components())

@@ -202,7 +202,7 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const
 
 void Transform::MarkDirty()
 {
-    ChangeTracker::MarkVisible();
+    ChangeTracker::MarkVisible(this);
     ++version_;
     if (dirty_)
         return;

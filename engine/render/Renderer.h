@@ -54,6 +54,10 @@ public:
     // Draws indexed triangles; texture null draws vertex colours only.
     virtual void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                                int indexCount) = 0;
+    // Keeps a copy of the screen's picture as drawn so far (false when the backend cannot), and
+    // puts it back on the screen in place of a clear (false when none is kept at this size).
+    virtual bool KeepPicture() { return false; }
+    virtual bool RestorePicture() { return false; }
     // Shows the frame (window) or finishes it (offscreen).
     virtual void Present() = 0;
     // Waits until everything drawn so far is in the target (timing).

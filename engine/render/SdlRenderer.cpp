@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -85,12 +87,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 // renderer on it.
 bool SdlRenderer::CreateFrame()
 {
+    DropKept();
     if (renderer_ && !surface_) {
         if (frame_)
             SDL_DestroyTexture(frame_);
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!frame_)
             return false;
+        // Only ever copied whole (KeepPicture).
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         return SDL_SetRenderTarget(renderer_, frame_) == 0;
     }
     for (auto& [serial, up] : uploaded_)
@@ -111,6 +116,7 @@ bool SdlRenderer::CreateFrame()
 
 SdlRenderer::~SdlRenderer()
 {
+    DropKept();
     for (auto& [serial, up] : uploaded_)
         SDL_DestroyTexture(up.texture);
     if (frame_)
@@ -213,6 +219,64 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const Vertex2D* vertices
                           reinterpret_cast<const float*>(base + offsetof(Vertex2D, u)), sizeof(Vertex2D), vertexCount,
                           indices, indexCount, sizeof(int));
     CountDraw(indexCount);
+}
+
+void SdlRenderer::DropKept()
+{
+    if (kept_)
+        SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+    if (keptSurface_)
+        SDL_FreeSurface(keptSurface_);
+    keptSurface_ = nullptr;
+}
+
+// Plain pixel copies of the whole frame, no blending or scaling: a surface's bytes, or a texture
+// drawn whole onto the other.
+bool SdlRenderer::KeepPicture()
+{
+    if (Target())
+        return false;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        if (!keptSurface_)
+            keptSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!keptSurface_ || keptSurface_->pitch != surface_->pitch)
+            return false;
+        std::memcpy(keptSurface_->pixels, surface_->pixels, static_cast<std::size_t>(surface_->pitch) * height_);
+        return true;
+    }
+    if (!frame_)
+        return false;
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!kept_)
+            return false;
+        SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    }
+    const bool copied =
+        SDL_SetRenderTarget(renderer_, kept_) == 0 && SDL_RenderCopy(renderer_, frame_, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, frame_);
+    if (!copied)
+        DropKept();
+    return copied;
+}
+
+bool SdlRenderer::RestorePicture()
+{
+    if (Target())
+        return false;
+    if (surface_) {
+        if (!keptSurface_ || keptSurface_->pitch != surface_->pitch)
+            return false;
+        SDL_RenderFlush(renderer_);
+        std::memcpy(surface_->pixels, keptSurface_->pixels, static_cast<std::size_t>(surface_->pitch) * height_);
+        return true;
+    }
+    if (!kept_ || !frame_)
+        return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return SDL_RenderCopy(renderer_, kept_, nullptr, nullptr) == 0;
 }
 
 void SdlRenderer::Present()

@@ -36,6 +36,8 @@ public:
     void SetClip(const PixelRect* clip) override;
     void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
+    bool KeepPicture() override;
+    bool RestorePicture() override;
     void Present() override;
     void Finish() override;
     std::vector<std::uint8_t> ReadPixelsRgb(RenderTexture* target) override;
@@ -57,11 +59,14 @@ private:
     bool CreateFrame();
     SDL_Texture* Upload(const Texture& texture);
     void BindTarget(RenderTexture* target);
+    void DropKept();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // software fallback
     SDL_Texture* frame_ = nullptr;    // offscreen frame when accelerated
+    SDL_Texture* kept_ = nullptr;     // a copy of the frame (KeepPicture)
+    SDL_Surface* keptSurface_ = nullptr;
     bool offscreen_ = false;
     bool ownsVideo_ = false;
     int width_ = 0;

@@ -70,7 +70,7 @@ private:
         if (field == value)
             return;
         field = value;
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
     }
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -160,8 +160,15 @@ void CanvasDrawer::Collect(std::vector<UIDrawItem>& out, const Camera* onlyCamer
 
 void CanvasDrawer::Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text, float scale)
 {
+    Draw(renderer, items, 0, items.size(), text, scale);
+}
+
+void CanvasDrawer::Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, std::size_t from, std::size_t to,
+                        TextRasterCache& text, float scale)
+{
     Painter painter(renderer);
-    for (const UIDrawItem& item : items) {
+    for (std::size_t i = from; i < to && i < items.size(); ++i) {
+        const UIDrawItem& item = items[i];
         if (!item.draw || item.alpha <= 0)
             continue;
         if (item.clip && item.clip->Empty())
@@ -205,47 +212,120 @@ Rgba8 ToRgba8(Color c)
 } // namespace
 
 namespace {
+// What an item drew with, besides its graphic and the transforms above it (which mark changes).
+struct ItemKey
+{
+    int graphic = 0;
+    const Canvas* canvas = nullptr;
+    std::optional<PixelRect> clip;
+    float alpha = 1.0f;
+    bool draw = true;
+    friend bool operator==(const ItemKey&, const ItemKey&) = default;
+};
+
 struct LastFrame
 {
     std::uint64_t renderer = 0;
     std::uint64_t marks = 0;
     std::uint64_t frames = 0;
+    // The last frame drawn from the cache: its size, background and items; the kept picture
+    // holds the frame after its first `kept` items (none when 0).
+    int width = 0, height = 0;
+    Rgba8 background;
+    std::vector<ItemKey> items;
+    std::size_t kept = 0;
+    std::size_t itemsDrawn = 0;
 };
 LastFrame& Last()
 {
     static LastFrame last;
     return last;
 }
+
+Color Background()
+{
+    for (Camera* camera : Camera::AllCameras())
+        if (!camera->TargetTexture() && camera->GetClearFlags() == Camera::ClearFlags::SolidColor)
+            return camera->BackgroundColor();
+    return Color::Black();
+}
+
+// How many items from the start draw as they did in the last frame.
+std::size_t UnchangedItems(const std::vector<UIDrawItem>& items, const std::vector<ItemKey>& keys,
+                           const std::vector<ItemKey>& last)
+{
+    std::size_t i = 0;
+    for (; i < items.size() && i < last.size(); ++i)
+        if (!(keys[i] == last[i]) || ChangeTracker::ChangedAt(items[i].graphic->GetTransform()))
+            break;
+    return i;
+}
 } // namespace
 
 std::uint64_t CanvasDrawer::FramesDrawn() { return Last().frames; }
 
+std::size_t CanvasDrawer::ItemsDrawnLastFrame() { return Last().itemsDrawn; }
+
 bool CanvasDrawer::DrawFrameIfChanged(Renderer& renderer)
 {
+    LastFrame& last = Last();
     const std::uint64_t marks = ChangeTracker::VisibleMarks();
-    if (Last().renderer == renderer.Id() && Last().marks == marks)
+    if (last.renderer == renderer.Id() && last.marks == marks)
         return false;
-    DrawFrame(renderer);
+    // Changes made while drawing (none are expected) show in the next frame.
+    const bool sameScreen = last.renderer == renderer.Id() && last.width == renderer.ScreenWidth() &&
+                            last.height == renderer.ScreenHeight();
+    last.renderer = renderer.Id();
+    last.marks = marks;
+    ++last.frames;
+    renderer.ResetStats();
+    renderer.SetTarget(nullptr);
+    const Rgba8 background = ToRgba8(Background());
+    static std::vector<UIDrawItem> items;
+    Collect(items);
+    std::vector<ItemKey> keys;
+    keys.reserve(items.size());
+    for (const UIDrawItem& item : items)
+        keys.push_back({item.graphic->GetInstanceID(), item.canvas, item.clip, item.alpha, item.draw});
+
+    // The items before the first changed one draw the same pixels as before: the kept picture
+    // stands for them while none of them changes.
+    const bool comparable = sameScreen && background == last.background && !ChangeTracker::ChangedAnywhere();
+    const std::size_t unchanged = comparable ? UnchangedItems(items, keys, last.items) : 0;
+    ChangeTracker::ForgetPlaces();
+    std::size_t from = 0;
+    if (last.kept > 0 && last.kept <= unchanged && renderer.RestorePicture()) {
+        from = last.kept;
+    } else {
+        last.kept = 0;
+        renderer.Clear(background);
+    }
+    last.itemsDrawn = items.size() - from;
+    // Keep the picture further on when more of the frame stays as it was (but at least one item).
+    if (unchanged > from && (from == 0 || unchanged - from >= items.size() / 4)) {
+        Draw(renderer, items, from, unchanged, SharedTextCache());
+        from = unchanged;
+        if (renderer.KeepPicture())
+            last.kept = unchanged;
+    }
+    Draw(renderer, items, from, items.size(), SharedTextCache());
+    SharedTextCache().EndFrame();
+    renderer.Present();
+
+    last.width = renderer.ScreenWidth();
+    last.height = renderer.ScreenHeight();
+    last.background = background;
+    last.items = std::move(keys);
     return true;
 }
 
 void CanvasDrawer::DrawFrame(Renderer& renderer)
 {
-    // Changes made while drawing (none are expected) show in the next frame.
-    Last().renderer = renderer.Id();
-    Last().marks = ChangeTracker::VisibleMarks();
+    // A whole frame drawn afresh; what the cached frames keep is left as it is.
     ++Last().frames;
     renderer.ResetStats();
     renderer.SetTarget(nullptr);
-    const std::vector<Camera*> cameras = Camera::AllCameras();
-    Color background = Color::Black();
-    for (Camera* camera : cameras) {
-        if (!camera->TargetTexture() && camera->GetClearFlags() == Camera::ClearFlags::SolidColor) {
-            background = camera->BackgroundColor();
-            break;
-        }
-    }
-    renderer.Clear(ToRgba8(background));
+    renderer.Clear(ToRgba8(Background()));
     static std::vector<UIDrawItem> items;
     Collect(items);
     Draw(renderer, items, SharedTextCache());

@@ -38,12 +38,19 @@ public:
     // by `scale` (a target smaller than the screen).
     static void Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, TextRasterCache& text,
                      float scale = 1.0f);
-    // The frame: clear with the first camera's colour, draw every canvas, present.
+    // Items [from, to) only.
+    static void Draw(Renderer& renderer, const std::vector<UIDrawItem>& items, std::size_t from, std::size_t to,
+                     TextRasterCache& text, float scale = 1.0f);
+    // The frame afresh: clear with the first camera's colour, draw every canvas, present.
     static void DrawFrame(Renderer& renderer);
     // The frame, unless nothing visible changed since this renderer last drew one; whether it drew.
+    // The renderer's kept picture stands for the items before the first that changed (see
+    // Renderer::KeepPicture), so only the items from there on are drawn again.
     static bool DrawFrameIfChanged(Renderer& renderer);
     // Frames drawn so far, by either of the two.
     static std::uint64_t FramesDrawn();
+    // Items the last DrawFrameIfChanged drew itself (not from the kept picture).
+    static std::size_t ItemsDrawnLastFrame();
     // What a camera shows, into its target texture (or the screen).
     static void DrawCamera(Renderer& renderer, Camera& camera);
     // The overlay canvases (those no camera draws) over what the target holds, scaled from the

@@ -12,13 +12,13 @@ void CanvasGroup::SetAlpha(float alpha)
     if (alpha == alpha_)
         return;
     alpha_ = alpha;
-    ChangeTracker::MarkVisible();
+    ChangeTracker::MarkVisible(GetTransform());
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value)
 {
     ignoreParentGroups_ = value;
-    ChangeTracker::MarkVisible();
+    ChangeTracker::MarkVisible(GetTransform());
 }
 
 namespace {

@@ -40,7 +40,7 @@ void Graphic::SetColor(Color color)
     if (color.r == color_.r && color.g == color_.g && color.b == color_.b && color.a == color_.a)
         return;
     color_ = color;
-    ChangeTracker::MarkVisible();
+    ChangeTracker::MarkVisible(GetTransform());
 }
 
 void Graphic::SetAlpha(float alpha)
@@ -59,7 +59,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
         target.a = tint_.a;
     if (duration <= 0 || !IsActiveAndEnabled()) {
         tint_ = target;
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
         return;
     }
     Fades().push_back({Ref<Graphic>(this), tint_, target, duration, 0, ignoreTimeScale});
@@ -81,7 +81,7 @@ void Graphic::UpdateCrossFades(float deltaTime, float unscaledDeltaTime)
             continue;
         f.elapsed += f.unscaled ? unscaledDeltaTime : deltaTime;
         g->tint_ = Color::Lerp(f.from, f.to, f.elapsed / f.duration);
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(g->GetTransform());
     }
     std::erase_if(fades, [](const CrossFade& f) { return !f.graphic || f.elapsed >= f.duration; });
     Fades() = std::move(fades);

@@ -42,7 +42,7 @@ public:
     // Something the graphic draws changed outside its setters (the next frame draws it again);
     // SetLayoutDirty also lays its tree out again.
     void SetAllDirty() { SetLayoutDirty(); }
-    void SetVerticesDirty() { ChangeTracker::MarkVisible(); }
+    void SetVerticesDirty() { ChangeTracker::MarkVisible(GetTransform()); }
     void SetLayoutDirty() { ChangeTracker::MarkLayout(GetTransform()); }
 
     // Advances running cross-fades (the engine calls this once a frame).

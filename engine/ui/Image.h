@@ -62,7 +62,7 @@ private:
         if (field == value)
             return;
         field = value;
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
     }
     // Nine pieces of the sprite: corners at their size, edges stretched along, the centre both ways.
     void PaintSliced(UIPaintContext& context, const Rect& r, Rgba8 color) const;

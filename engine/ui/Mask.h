@@ -15,7 +15,7 @@ public:
     void SetShowMaskGraphic(bool value)
     {
         showMaskGraphic_ = value;
-        ChangeTracker::MarkVisible();
+        ChangeTracker::MarkVisible(GetTransform());
     }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;

@@ -3,8 +3,10 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/RedrawCheck.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -146,5 +148,115 @@ TEST(Redraw, AnimationsDrawEveryFrameWhileTheyRunAndStopWithThem)
         EXPECT_EQ(scene.Drawn(10), 10u) << "while it runs";
         scene.world.Advance(1);
         EXPECT_EQ(scene.Drawn(5), 0u) << "once it is over";
+    }
+}
+
+namespace {
+
+// A background, twelve cells under a canvas group, a title, a badge and a label, in that draw
+// order, on a 1080x1920 canvas drawn offscreen at a third of its size.
+struct PictureScene
+{
+    uitest::World world;
+    bool drawing = world.UseOffscreenRenderer(360, 640);
+    Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject* canvas = MakeCanvas();
+    Image* background = MakeImage(canvas, "Background", {0, 0}, {1080, 1920}, Color::FromBytes(38, 70, 83));
+    GameObject* grid = MakeRect(canvas, "Grid", {0, 200}, {900, 700});
+    CanvasGroup* cellsGroup = grid->AddComponent<CanvasGroup>();
+    std::vector<Image*> cells;
+    Text* title = nullptr;
+    Image* badge = nullptr;
+    Text* label = nullptr;
+
+    PictureScene()
+    {
+        for (int i = 0; i < 12; ++i) {
+            Image* cell = MakeImage(grid, "Cell", {-300.0f + 200.0f * (i % 4), 200.0f - 200.0f * (i / 4)}, {180, 180},
+                                    Color::FromBytes(233, 196, 106));
+            cell->SetShape(Image::Shape::RoundedRectangle);
+            cell->SetCornerRadius(30);
+            cells.push_back(cell);
+        }
+        title = MakeRect(canvas, "Title", {0, 750}, {900, 160})->AddComponent<Text>();
+        title->SetText("Level 12");
+        title->SetFontSize(110);
+        title->SetAlignment(TextAnchor::MiddleCenter);
+        badge = MakeImage(canvas, "Badge", {300, -500}, {200, 200}, Color(0.9f, 0.3f, 0.3f, 0.8f));
+        badge->SetShape(Image::Shape::Circle);
+        label = MakeRect(canvas, "Label", {0, -700}, {900, 200})->AddComponent<Text>();
+        label->SetText("Hello");
+        label->SetFontSize(90);
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        world.Step(2);
+    }
+
+    std::size_t Items() const { return 16; }
+
+    int DifferencesFromAFullRedraw() { return engine::testing::PixelsDifferingFromAFullRedraw(world.GetRenderer()); }
+};
+
+} // namespace
+
+TEST(Redraw, AFrameDrawnFromTheKeptPictureEqualsAFullRedraw)
+{
+    struct Case
+    {
+        const char* name;
+        void (*change)(PictureScene&);
+        enum { Whole, FromKeptPicture, NotDrawn } frame;  // FromKeptPicture: only the items from the first changed one
+    };
+    // One scene through all the rows: each change moves the first changed item, which decides
+    // how much of the kept picture still stands.
+    const Case cases[] = {
+        {"the label's words", [](PictureScene& s) { s.label->SetText("Forty two"); }, Case::Whole},
+        {"the label's words again", [](PictureScene& s) { s.label->SetText("Forty three"); }, Case::FromKeptPicture},
+        {"the label's colour", [](PictureScene& s) { s.label->SetColor(Color::FromBytes(244, 162, 97)); },
+         Case::FromKeptPicture},
+        {"the badge moves", [](PictureScene& s) { s.badge->GetRectTransform()->SetAnchoredPosition({250, -450}); },
+         Case::Whole},
+        {"the label grows", [](PictureScene& s) { s.label->GetRectTransform()->SetSizeDelta({1000, 300}); },
+         Case::FromKeptPicture},
+        {"a cell's colour", [](PictureScene& s) { s.cells[4]->SetColor(Color::FromBytes(42, 157, 143)); }, Case::Whole},
+        {"the badge is hidden", [](PictureScene& s) { s.badge->GetGameObject()->SetActive(false); },
+         Case::FromKeptPicture},
+        {"the badge is shown again", [](PictureScene& s) { s.badge->GetGameObject()->SetActive(true); },
+         Case::FromKeptPicture},
+        {"nothing changed", [](PictureScene&) {}, Case::NotDrawn},
+        {"the title in another language", [](PictureScene& s) { s.title->SetText("Уровень 12"); }, Case::Whole},
+        {"the background's colour", [](PictureScene& s) { s.background->SetColor(Color::FromBytes(20, 33, 61)); },
+         Case::Whole},
+        {"the label's words after a whole redraw", [](PictureScene& s) { s.label->SetText("Done"); }, Case::Whole},
+        {"and once more", [](PictureScene& s) { s.label->SetText("Done!"); }, Case::FromKeptPicture},
+        {"the cells fade", [](PictureScene& s) { s.cellsGroup->SetAlpha(0.5f); }, Case::Whole},
+        {"the label's words over faded cells", [](PictureScene& s) { s.label->SetText("Faded"); },
+         Case::FromKeptPicture},
+        {"the screen is resized",
+         [](PictureScene& s) {
+             s.world.GetRenderer().Resize(270, 480);
+             Screen::SetSize(270, 480);
+         },
+         Case::Whole},
+        {"the label's words at the new size", [](PictureScene& s) { s.label->SetText("Small"); }, Case::Whole},
+        {"and once more at the new size", [](PictureScene& s) { s.label->SetText("Smaller"); },
+         Case::FromKeptPicture},
+        {"a cell scaled", [](PictureScene& s) { s.cells[11]->GetTransform()->SetLocalScale({1.2f, 1.2f, 1}); },
+         Case::Whole},
+    };
+    PictureScene scene;
+    if (!scene.drawing)
+        GTEST_SKIP() << "no SDL renderer";
+    ASSERT_EQ(scene.DifferencesFromAFullRedraw(), 0) << "the first frame";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = CanvasDrawer::FramesDrawn();
+        c.change(scene);
+        scene.world.Step();
+        EXPECT_EQ(CanvasDrawer::FramesDrawn() - frames, c.frame == Case::NotDrawn ? 0u : 1u);
+        if (c.frame == Case::FromKeptPicture)
+            EXPECT_LT(CanvasDrawer::ItemsDrawnLastFrame(), scene.Items());
+        else if (c.frame == Case::Whole)
+            EXPECT_EQ(CanvasDrawer::ItemsDrawnLastFrame(), scene.Items());
+        EXPECT_EQ(scene.DifferencesFromAFullRedraw(), 0);
     }
 }
