@@ -2,6 +2,9 @@
 // The controls of the developer panel's sections: each drawer reads a subsystem's state and calls
 // its operations (or the developer actions) when a control is tapped. The drawers run in every
 // pass of the panel; `withBox` draws them inside a frame of their own.
+//   using D = DebugMethodsGuiDrawer;
+//   D::DrawCoinsAndScore(gui, /*withBox=*/true);
+//   if (D::PrintBoolToggle(gui, showLevels, "Levels")) D::DrawLevels(gui, false, /*forceUpdate=*/false);
 #include <optional>
 #include <string>
 #include <vector>

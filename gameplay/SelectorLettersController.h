@@ -35,7 +35,13 @@ class UISelectableLettersContainer;
 // The hub of the level in play: the word being formed, the words state and grid of the level,
 // the game mode, the completion check, the level end and the hint operations. A hint item opens
 // only letters and words the game mode allows (IGameModeController::CanUseHint), the hints that
-// open every cell of a letter included.
+// open every cell of a letter included. Its definitions are split by section: docs/gameplay-hub.md.
+// The gameplay screen plays a level through it:
+//   auto* hub = SelectorLettersControllerPrefab::Build(sceneRoot, gridArea, line, grids);
+//   hub->Initialize(level);
+//   hub->AnimateLettersTable(done);        // input waits for the wheel's fly-in
+//   hub->CheckGameModeOnGameField(level);  // the game mode, then the completion check
+//   hub->onLevelEnd.Add(this, &Screen::OnLevelEnd);
 class SelectorLettersController : public MonoBehaviourSingleton<SelectorLettersController> {
 public:
     static inline bool EnableLogs = true;

@@ -28,7 +28,15 @@ namespace Vantor::Words {
 // The base of the plain, crossword and score grids: every word mapped to its letter cells in
 // letter order (a crossing cell is shared), opening of letters and words, restoring the words
 // state, letter select, cell items, hint pulses, word blinks and the show and hide sweeps.
-// A subclass lays the cells out (GenerateField) and names its table style.
+// A subclass lays the cells out (GenerateField) and names its table style:
+//   class WordsPlainGridUIManager : public UIBaseWordsGrid {
+//       bool GenerateField(const LevelItemPtr& level, const std::vector<std::u32string>& words) override;
+//       ELevelType GetTableStyle() const override { return ELevelType::Plain; }
+//   };
+// and the hub drives it:
+//   grid->Initialize(level);                         // false when the layout fails
+//   grid->SetCellsWithState(level, savedStates);     // the letters found before
+//   grid->SetWordInCells(U"CAT", EInventoryItem::NONE, [](const UIBaseWordsGrid::Cells& cells) { ... });
 class UIBaseWordsGrid : public engine::Behaviour {
 public:
     // Every word of the grid with its cells in letter order, in the order the layout added them.

@@ -27,7 +27,11 @@ class UITutorialFingerController;
 
 // One cell of a words grid: one letter of one word, or of two where they cross. It draws its
 // letter as text (or the weekly letter as a sprite) and plays the cell's animations; pooled cells
-// return to blank with Initialize().
+// return to blank with Initialize(). A grid lends cells from its pool and drives them:
+//   UILetterCell* cell = CellsPool().GetObject(row);
+//   cell->Initialize(level, /*sweetLetter=*/false);
+//   cell->AddWord(U"CAT");
+//   cell->OpenLetterCell(U'C', 0, /*appear=*/true, /*openEffect=*/true, [](UILetterCell* open) { ... });
 class UILetterCell : public engine::Behaviour {
 public:
     using CellCallback = std::function<void(UILetterCell*)>;

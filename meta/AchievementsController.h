@@ -5,6 +5,10 @@
 // by remote configuration (never on a weak device). Tasks count the actions of the game event bus;
 // completions and claims are published on the bus, sent to analytics and saved under daily_tasks
 // and achievements_tasks.
+//   AchievementsController::Initialize();  // at start-up, once the levels are ready
+//   if (AchievementsController::IsEnableAchievements())
+//       dailyPanel->Initialize(AchievementsController::GetDailyTasks());
+//   badge->SetActive(AchievementsController::HasReward());
 #include <any>
 #include <memory>
 #include <string>

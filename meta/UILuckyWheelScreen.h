@@ -2,6 +2,8 @@
 // The lucky wheel popup: one stored spin (DAILY_SPIN) per turn, the drawn sector's reward (coins,
 // a chest, boosters, more spins or a free respin), and one more spin for a rewarded video when
 // none is left.
+//   if (auto* wheel = UILuckyWheelScreen::Instance()) wheel->Show(/*animated=*/true, /*force=*/false);
+//   // the spin button (OnRotateClick) spends a stored spin and turns onto the drawn sector
 #include <functional>
 #include <map>
 #include <optional>

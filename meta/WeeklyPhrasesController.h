@@ -3,7 +3,11 @@
 // (one marked grid cell per level) and collected through the week; once every letter is in, its
 // reward chest can be claimed until the week's window ends (Monday 09:00 local time). The phrases
 // come from "Configs/WeeklyPhrasesConfig"; a new phrase and window are taken when none is current
-// or the window is over.
+// or the window is over. A level's set-up asks it for the level's letter cell:
+//   auto* phrases = WeeklyPhrasesController::Instance();
+//   if (!phrases->IsActive() || WeeklyPhrasesController::IsTimeIsUp()) phrases->InitializeNewPhrase();
+//   const bool hasLetter = phrases->IsActive() && phrases->CheckCurrentLetterCell(level, language, hub);
+//   phrases->IsLetterCell(word, index);  // the grid marks that cell
 #include <any>
 #include <map>
 #include <memory>

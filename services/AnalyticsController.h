@@ -1,6 +1,9 @@
 #pragma once
 // One tracking call per analytics event: builds the event's parameters (with the game's common
 // values) and hands it to the analytics manager with the caller's provider mask.
+//   AnalyticsController::Initialize();  // once, at start-up
+//   AnalyticsController::TrackUsedShuffle(EAnalyticsFlags::AppMetrica);
+//   AnalyticsController::TrackLevelStart(level, mask);
 #include <any>
 #include <memory>
 #include <optional>

@@ -24,6 +24,11 @@ struct SceneData {
 };
 
 // The engine's object world: scenes, ownership moves, the lifecycle and the per-frame lists.
+// Used inside engine/core only (GameObject, Object, SceneManager, Engine::Frame); the game goes
+// through their public faces. Moving a root to another scene:
+//   std::unique_ptr<GameObject> owned = ObjectRegistry::TakeFromOwner(go);
+//   if (owned) ObjectRegistry::AddRoot(std::move(owned), ObjectRegistry::DontDestroyHandle());
+// and each frame runs RunStarts(), RunUpdate(), RunLateUpdate(), then ProcessDestroyQueue().
 class ObjectRegistry {
 public:
     // Scenes.

@@ -13,6 +13,10 @@ namespace Vantor::Words {
 // Lays words out on a square board, each new word crossing one already placed. The candidate
 // crossing is drawn with the engine's global random generator, seeded per attempt, so one seed
 // always gives the same layout.
+//   CrosswordsAlgorithm2 generator;
+//   std::optional<CrossWordModel> model = generator.Generate(words, maxLength, iterations, step);
+//   // or, for a level with a stored seed: generator.GenerateCrossWord(words, maxLength, seed)
+//   for (const auto& placed : model->CrossedWords()) Lay(placed.Word, placed.StartingPosition, placed.WordDirection);
 class CrosswordsAlgorithm2 : public ICrosswordGenerator {
 public:
     struct WordMatch {

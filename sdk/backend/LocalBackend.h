@@ -17,6 +17,11 @@ namespace sdk::backend {
 // weekly statistics whose version moves on at each Monday 00:00 UTC, the three server functions,
 // and a dozen simulated players whose weekly scores move a little from week to week. As a real
 // backend does, it knows only the statistics its title defines and takes no change below 0.
+// The game reaches it through BackendService; tests make their own in memory:
+//   LocalBackend backend(":memory:", [&] { return fakeNow; });
+//   backend.LoginWithDeviceId({"device-1", "model", "os"}, /*create=*/true);
+//   backend.UpdateStatistics({{"Weekly_Android", 120}});
+//   LeaderboardResult board = backend.GetLeaderboardAroundPlayer("Weekly_Android", 10, std::nullopt);
 class LocalBackend : public IOnlineBackend {
 public:
     static constexpr const char* FileName = "backend.db";

@@ -26,6 +26,10 @@ class UILevelPointMarkerItem;
 // Lays the map's chunks out on a vertical scroll view, gives views only to the chunks near the
 // viewport, moves their parallax layers, shows a button back to the current level while its
 // point is out of sight, and scrolls or jumps (behind a fade when far) to a level.
+//   auto* scroller = UILevelsMapScrollerPrefab::Build(canvas);
+//   scroller->UpdateItems(manager->GetLocations(), items, current);  // items: LevelsMapConfigs::BuildItemsData
+//   scroller->JumpTo(current, /*useFade=*/false);
+//   scroller->Context()->onLevelItemClick.Add(this, &UILevelsMap::OnLevelItemClick);
 class UILevelsMapScroller : public engine::Behaviour {
 public:
     struct Parts {
