@@ -1,3 +1,5 @@
+// The game binary run headless: the screenshot and its size, bad arguments, the way from loading to
+// the menu, and the values of developer links kept out of analytics.
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/ImageFile.h"
 #include "engine/testing/RunRecords.h"

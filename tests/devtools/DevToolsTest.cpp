@@ -1,3 +1,5 @@
+// Developer tools kept out of ordinary play: data-folder clearing, developer mode from its marker,
+// the debug logger and log files, developer switches and the shapes of the secrets.
 #include <gtest/gtest.h>
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The coroutine executor: delays, destroyed targets, scene routines, the main-thread queue and its
+// hand-off from other threads, and scene events.
 #include <gtest/gtest.h>
 
 #include <atomic>

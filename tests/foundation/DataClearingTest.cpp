@@ -1,3 +1,4 @@
+// Clearing the saved data: what is kept, all in one commit, a failed commit, and a language change.
 #include <gtest/gtest.h>
 
 #include "FoundationWorld.h"

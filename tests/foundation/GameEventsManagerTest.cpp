@@ -1,3 +1,5 @@
+// The game event bus: publish order, counting detectors and their windows, callbacks changing
+// detectors, scene scopes and sessions.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The game state: popup counts, the state by priority, music per screen, one subscription, scene
+// unloads and tutorial flags.
 #include <gtest/gtest.h>
 
 #include "FoundationWorld.h"

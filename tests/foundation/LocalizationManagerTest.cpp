@@ -1,3 +1,5 @@
+// Localization: the first language, saving and switching, key lookups and fallbacks, languages
+// without texts, and every fixed key translated.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Math, bit mask, collection, delegate and enum helpers.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,5 @@
+// Player data: whole-or-nothing coin changes, spend events, the first balance, one-time coin grants
+// and the no-ads state.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -1,3 +1,5 @@
+// The saved-data keys: building them, per-language reads, encodings, change events and autosave,
+// and restricted postfixes.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Object pools: prepared objects, reuse in hand-out order, and destroyed free objects replaced.
 #include <gtest/gtest.h>
 
 #include "FoundationWorld.h"

@@ -1,3 +1,5 @@
+// The services seen from the foundation: remote defaults and converters, analytics events and their
+// parameters, the rate request and mail links.
 #include <gtest/gtest.h>
 
 #include "FoundationWorld.h"

@@ -1,3 +1,5 @@
+// Singletons: placed copies, self-made services and the engine's stop, plain singletons, missing
+// config assets, and store links.
 #include <gtest/gtest.h>
 
 #include "FoundationWorld.h"

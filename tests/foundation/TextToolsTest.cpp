@@ -1,3 +1,5 @@
+// Text helpers: Unicode case and broken bytes, list and letter parsing, enum-keyed dictionaries,
+// time, money, JSON and Base64 texts.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,5 @@
+// The balance tables: reward lookups by uid and pool, task rows, daily draws, bad rows dropped and
+// reported, and the reward ids the game asks for.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// The chest's look chosen for a row's style, its particle chips, and the chest view's opening,
+// ghost and coin moments.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The chest popup: the claim and its callbacks, advertisement doubling, closing without a claim,
+// and chests that wait for the open one.
 #include <gtest/gtest.h>
 #include "engine/ui/Button.h"
 #include <algorithm>

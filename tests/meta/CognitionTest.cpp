@@ -1,3 +1,5 @@
+// The cognition score: each word's points under the remote cap, the commit into the total, and the
+// panel's count-up.
 #include <gtest/gtest.h>
 
 #include "MetaWorld.h"

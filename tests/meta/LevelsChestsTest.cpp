@@ -1,3 +1,4 @@
+// The chest levels on the way through the game and their reward ids.
 #include <gtest/gtest.h>
 
 #include "MetaWorld.h"

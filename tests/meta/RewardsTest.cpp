@@ -1,3 +1,5 @@
+// Reward rows read and checked, and granted item by item: refused and negative grants, empty rows,
+// balance ids and purchases.
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,3 +1,4 @@
+// The weekly phrase's saved letter cell: read once, kept up to date, and none when unreadable.
 #include <gtest/gtest.h>
 
 #include "MetaWorld.h"

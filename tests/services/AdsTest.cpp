@@ -1,3 +1,5 @@
+// Advertising through the ads manager: no service, shown ads announced and called back, banner
+// retries and rule, and game time held during an interstitial.
 #include <gtest/gtest.h>
 
 #include <memory>

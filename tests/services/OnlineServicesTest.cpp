@@ -1,3 +1,5 @@
+// Deep-link queries and their wait for the game, campaign and payment analytics events, and the
+// leaderboard score without a backend.
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"

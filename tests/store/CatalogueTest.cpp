@@ -1,3 +1,5 @@
+// The shop catalogue: the packed asset, remote rows merged into it, lookups, and prices read from
+// store texts.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The purchase manager: the catalogue registered with the store, goods granted once per
+// transaction, failures, retries, plans and purchases finished at the next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The shop window: its pages of priced cards, purchases with a test confirmation, cancels, failures
+// and the ad removal card.
 #include <gtest/gtest.h>
 
 #include <filesystem>

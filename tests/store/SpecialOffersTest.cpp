@@ -1,3 +1,5 @@
+// Special offers: the shuffle, advertisement and absence rules that show them, their texts, and
+// purchases through them.
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"

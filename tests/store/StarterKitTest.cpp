@@ -1,3 +1,5 @@
+// The starter kit: when it activates, who never gets it, purchases counted from anywhere, and its
+// panel.
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"

@@ -1,3 +1,5 @@
+// The store without a platform store: catalogue lookups, no purchase started, and a shop window
+// that always shows.
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"

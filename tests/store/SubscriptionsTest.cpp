@@ -1,3 +1,5 @@
+// Subscription benefits: boosters and daily rewards of active plans, the cache, extensions and one
+// daily reward per calendar day.
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"

@@ -1,3 +1,5 @@
+// The developer actions on levels, locations, coins and saved data: each reward granted once, and
+// what needs a current level.
 #include <gtest/gtest.h>
 
 #include <any>

@@ -1,3 +1,5 @@
+// The developer overlay: when it exists and draws, opening and closing its panel, and its hidden-
+// button and keyboard activators.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The developer panel's sections: group switching, log settings, game and location controls,
+// switches, link buttons and the console.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The developer helpers: menu screenshots, the loading scene's wait, table layouts and the test
+// scene's timed buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>

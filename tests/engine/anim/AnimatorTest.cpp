@@ -1,3 +1,5 @@
+// Animator states, triggers, exit times, cross-fades and animation events, and refused malformed
+// controllers.
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"

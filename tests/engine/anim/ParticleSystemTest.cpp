@@ -1,3 +1,4 @@
+// Particle systems: when the stopped callback comes, and reading and moving live particles.
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"

@@ -1,3 +1,5 @@
+// WAV clips, sources that play, pause and loop, and the mixer's source limits and snapshot
+// transitions.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"

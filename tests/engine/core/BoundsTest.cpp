@@ -1,3 +1,4 @@
+// Boxes that grow to take points in, and the box collider's local box and an object's static mark.
 #include "engine/core/Bounds.h"
 #include "engine/core/BoxCollider.h"
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// The fake clock's local and UTC times, calendar arithmetic and formats, and seeded random numbers.
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"

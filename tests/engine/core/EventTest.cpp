@@ -1,3 +1,4 @@
+// Events: listener identity, changes made during an invoke, and listeners of destroyed objects.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/testing/World.h"

@@ -1,3 +1,5 @@
+// Object lifecycle: wake, start, enable, update order, destroy timing, application notifications
+// and failing updates.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"

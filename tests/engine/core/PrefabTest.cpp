@@ -1,3 +1,5 @@
+// Prefabs: instantiation wiring before Awake, copies of templates, unknown prefabs, and object
+// lookups.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Ref.h"

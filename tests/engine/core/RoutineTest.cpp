@@ -1,3 +1,5 @@
+// Routines: scaled and real-time waits, nesting, frame order, stopping with their behaviour, and
+// failures.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"

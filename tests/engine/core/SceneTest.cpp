@@ -1,3 +1,5 @@
+// Scene loading: asynchronous activation, objects kept across a single load, additive scenes,
+// unknown scenes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/World.h"

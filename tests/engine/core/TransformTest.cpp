@@ -1,3 +1,5 @@
+// Transforms: anchors, pivots, offsets and parent resizes, world corners through scale and
+// rotation, parenting and paths.
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 

@@ -1,3 +1,5 @@
+// Saved preferences: commits per save, per frame and per batch, failed saves, the file store, kills
+// and corrupt stores.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+// Resources by path, asynchronous loads, the links OpenUrl accepts, and the command line.
 #include "engine/core/Prefabs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Resources.h"

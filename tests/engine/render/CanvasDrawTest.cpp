@@ -1,3 +1,5 @@
+// Canvas drawing read back as pixels: shapes, sprites, lines, text, sliced images and filled
+// shapes.
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontLibrary.h"

@@ -1,3 +1,5 @@
+// Tween sequences: append, join and insert times, yoyo and restart loops, kill and complete,
+// nesting.
 #include "engine/testing/World.h"
 #include "engine/tween/Tween.h"
 

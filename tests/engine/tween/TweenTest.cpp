@@ -1,3 +1,5 @@
+// Tweens: duration, delay, time scale, loops, kill, relative and typed values, bound targets,
+// punch, shake and eases.
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"

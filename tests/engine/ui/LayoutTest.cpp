@@ -1,3 +1,4 @@
+// UI layout: anchors, layout groups, layout elements, content size fitters and text-driven widths.
 #include "UiTestScene.h"
 
 #include "engine/ui/ContentSizeFitter.h"

@@ -1,3 +1,5 @@
+// UI hit testing: topmost targets, canvas groups, sorting order, circle filters, masks and disabled
+// buttons.
 #include "UiTestScene.h"
 
 #include "engine/testing/World.h"

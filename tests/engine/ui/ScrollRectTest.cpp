@@ -1,3 +1,4 @@
+// Scroll views: dragging, clamping and spring-back at the edges, and inertia.
 #include "UiTestScene.h"
 
 #include "engine/ui/ScrollRect.h"

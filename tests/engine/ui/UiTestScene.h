@@ -1,4 +1,6 @@
 #pragma once
+// Small builders for UI tests: an overlay canvas at the 1080x1920 reference on a 1080x1920
+// screen, so canvas units are screen pixels (origin bottom-left).
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -6,8 +8,6 @@
 #include "engine/testing/World.h"
 #include "engine/ui/Image.h"
 
-// Small builders for UI tests: an overlay canvas at the 1080x1920 reference on a 1080x1920
-// screen, so canvas units are screen pixels (origin bottom-left).
 namespace uitest {
 
 using World = engine::testing::World;

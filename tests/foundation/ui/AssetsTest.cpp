@@ -1,3 +1,5 @@
+// Sprite data configs and on-demand assets: letter sprites, atlases and caching, loads on a later
+// frame, invalid keys and handles.
 #include <gtest/gtest.h>
 
 #include <memory>

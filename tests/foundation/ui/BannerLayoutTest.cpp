@@ -1,3 +1,5 @@
+// Panels that move up for the banner and back, views whose layout grows and shrinks with it, and
+// the panel that follows the safe area.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,3 +1,5 @@
+// Countdowns: the styles' formats, the label's ticks and alarm, past alarms, restarting and
+// stopping, and the clock used.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

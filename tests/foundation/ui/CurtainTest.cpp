@@ -1,3 +1,4 @@
+// The curtain: show and hide timings, a hide during a show, and a second curtain.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,3 +1,5 @@
+// Flying particles: callback timing, clamped emission, flights side by side, and the pull that
+// draws particles in.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

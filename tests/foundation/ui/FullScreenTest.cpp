@@ -1,3 +1,5 @@
+// Full screens and lazy windows: show and hide states, disabling, the registry, and the real screen
+// built on the first show.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

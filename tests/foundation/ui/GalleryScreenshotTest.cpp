@@ -1,3 +1,4 @@
+// A screenshot of a popup with a countdown over a screen, with a toast.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Overlays: dialog buttons, the busy indicator, the fade, camera markers, and multi-buttons.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,3 +1,5 @@
+// The packed assets: a clip for every record of the sounds config, and letter sprites found through
+// the sprite data config.
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"

@@ -1,3 +1,5 @@
+// Popups: their four states and bus actions, refused calls, forced shows, callbacks, the backdrop,
+// closing, the registry and the banner.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,3 +1,4 @@
+// The paginator's arithmetic: snapping, animation times, fling prediction and the dot highlight.
 #include <gtest/gtest.h>
 
 #include "foundation/ui/ScrollPaginatorMath.h"

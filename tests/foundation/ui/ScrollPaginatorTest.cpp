@@ -1,3 +1,5 @@
+// The scroll paginator: dots, taps, snap-backs, forced opens, a single page and flings while game
+// time stands still.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The sound manager: pooled effects and their callbacks, switches, stolen sources, full groups,
+// music, advertisements and delays.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The sounds config: variant rotation, volume fallbacks, and the packed asset.
 #include <gtest/gtest.h>
 
 #include <vector>

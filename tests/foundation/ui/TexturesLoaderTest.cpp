@@ -1,3 +1,5 @@
+// The textures loader: shared and cancelled downloads, kept images, failures not remembered, unsafe
+// answers and time-outs.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The toast: its timing, taps, and forced and unforced shows.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,3 +1,5 @@
+// Tween and animation helpers: fades, safe kills, counting labels, event handlers, gone animators
+// and cloned children.
 #include <gtest/gtest.h>
 
 #include <string>

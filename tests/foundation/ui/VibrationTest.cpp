@@ -1,3 +1,4 @@
+// Vibration: each mode's pattern, the switch, platform failures and the desktop vibrator.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The hint effects on the grid: the plane's flight and the cells it opens, struck cells, animation
+// events and the full-screen effects.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Extra words: the growing chest target, the button fill and its chest, the fallback chest kept
+// until claimed, and taps with too few words.
 #include "PopupsWorld.h"
 #include "gameplay/popups/UIExtraWordsProgressController.h"
 #include "gameplay/popups/UIExtraWordsProgressControllerPrefab.h"

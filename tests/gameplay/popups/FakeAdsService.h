@@ -1,7 +1,7 @@
 #pragma once
-#include <gtest/gtest.h>
 // A scripted advertising service: interstitials are ready when `ready` says so, and a shown one
 // waits for the test to answer it.
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "services/IAdsService.h"

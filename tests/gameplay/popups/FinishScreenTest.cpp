@@ -1,3 +1,5 @@
+// The level's finish screen: counting coins and the word score, replays, the level chest kept until
+// claimed, interstitials and the combo item.
 #include <algorithm>
 
 #include "FakeAdsService.h"

@@ -1,3 +1,5 @@
+// The level-failed popup: its buttons after the fade, restarting the level, the description and the
+// way to the menu.
 #include "PopupsWorld.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/popups/GameFailedUI.h"

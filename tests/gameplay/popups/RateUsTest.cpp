@@ -1,3 +1,4 @@
+// The rate-us offer: unlocked by a chest level, spaced by distance, its stars and accepting it.
 #include "PopupsWorld.h"
 #include "foundation/GameEventsManager.h"
 #include "gameplay/popups/UIRateUsScreen.h"

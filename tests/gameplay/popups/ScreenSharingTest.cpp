@@ -1,3 +1,5 @@
+// Screen sharing: unlocked by the first shuffle, rewarded once a day at the close, negative remote
+// rewards, refusals and text-only shares.
 #include <filesystem>
 
 #include "PopupsWorld.h"

@@ -1,3 +1,5 @@
+// The words dictionary: which solved words count, and pages newest first with extra words before
+// level words.
 #include "PopupsWorld.h"
 #include "foundation/SoundManager.h"
 #include "gameplay/SelectorLettersController.h"

@@ -1,3 +1,5 @@
+// The combo label: colours and terms of each streak, the glow fading on a wrong word and hidden at
+// a level start.
 #include "ScreenWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/GameEventsManager.h"

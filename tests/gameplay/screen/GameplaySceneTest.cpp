@@ -1,3 +1,5 @@
+// The whole gameplay scene: a dragged word opening on the grid, coins committed with their state,
+// the drawn level, hint buttons and ghost seconds.
 #include <algorithm>
 #include <cstdlib>
 #include <map>

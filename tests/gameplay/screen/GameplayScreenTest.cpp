@@ -1,3 +1,5 @@
+// The gameplay screen: level set-up after the curtain, the first level's tutorial, the idle alarm,
+// wins, losses, replays, continuing and the requests it opens.
 #include <set>
 
 #include "ScreenWorld.h"

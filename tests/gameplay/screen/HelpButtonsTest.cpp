@@ -1,3 +1,5 @@
+// The hint and help buttons: states and panels by count, price, coins and lock, spending owned
+// items first, letter select, shuffle, rewarded videos and wiggles.
 #include "ScreenWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Image.h"

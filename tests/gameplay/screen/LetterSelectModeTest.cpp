@@ -1,3 +1,5 @@
+// The letter-select mode's overlay: entering and leaving it, and both refused while the hub is
+// paused.
 #include "ScreenWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,3 +1,4 @@
+// The info strip and the message popup: fade-in, time shown from the latest show, and hiding.
 #include "ScreenWorld.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/screen/UIGameInfoMessageContainer.h"

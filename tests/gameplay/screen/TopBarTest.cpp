@@ -1,3 +1,5 @@
+// The gameplay top bar: built once per level, coin rises and drops, its buttons and the animated
+// hide.
 #include "ScreenWorld.h"
 #include "gameplay/screen/UITopBarManager.h"
 #include "gameplay/screen/UITopBarManagerPrefab.h"

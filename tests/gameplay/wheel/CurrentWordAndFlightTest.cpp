@@ -1,3 +1,5 @@
+// The current-word panel (following, delayed hide, shake) and the flying letters (timing, sizes,
+// kinds and the pool).
 #include <gtest/gtest.h>
 
 #include "WheelWorld.h"

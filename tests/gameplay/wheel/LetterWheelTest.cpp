@@ -1,3 +1,5 @@
+// The letter wheel: placement, the fly-in, shuffles, letter lookups, hit tests, wiggles and a
+// second level on the same wheel.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The tutorial finger tracing a word, fading, stopping, and the finger's click and swipe gestures.
 #include <gtest/gtest.h>
 
 #include "WheelWorld.h"

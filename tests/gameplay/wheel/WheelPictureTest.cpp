@@ -1,3 +1,4 @@
+// The wheel as drawn: a dragged word lights its letters and draws the line.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The seven-day rewards: when they switch on, one chest per visited day, the row starting again,
+// and a day spent only when its chest is taken.
 #include <gtest/gtest.h>
 
 #include "foundation/GameEventsManager.h"

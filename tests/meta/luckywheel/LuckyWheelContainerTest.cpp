@@ -1,3 +1,5 @@
+// The lucky wheel's sectors: dealing, weighted draws that pass refusals on, and turning onto the
+// drawn sector.
 #include <gtest/gtest.h>
 
 #include <cmath>

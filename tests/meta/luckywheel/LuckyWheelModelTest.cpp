@@ -1,3 +1,4 @@
+// The lucky wheel's remote model: steps, items in order, and the inventory items of booster types.
 #include <gtest/gtest.h>
 
 #include "meta/luckywheel/LuckyWheelItemsModel.h"

@@ -1,3 +1,5 @@
+// The lucky wheel screen: spins and video offers, coin steps per day, respins, chests, and draws
+// that cannot be granted.
 #include <gtest/gtest.h>
 
 #include <cmath>

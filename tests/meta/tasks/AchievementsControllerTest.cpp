@@ -1,3 +1,5 @@
+// Daily tasks and achievements: switching on, the daily set's expiry, chains, broken saves,
+// clearing data and counts that survive a kill.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

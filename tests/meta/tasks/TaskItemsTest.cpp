@@ -1,3 +1,5 @@
+// Task items: which actions count, complete and claim events, rows already reached, forced
+// completion, overflow and reward amounts.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The tasks window: pages, countdown, claims through their chest (also after a kill), list order,
+// swipes and the feature switched off.
 #include <gtest/gtest.h>
 
 #include <functional>

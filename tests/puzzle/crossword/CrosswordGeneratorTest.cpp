@@ -1,3 +1,5 @@
+// The cell-matrix crossword generator: its words map, start squares, touching rules, growth at
+// every crossing letter, and sound, repeatable layouts.
 #include "puzzle/crossword/CrosswordGenerator.h"
 
 #include "LayoutChecks.h"

@@ -1,3 +1,5 @@
+// The seeded crossword generator: sound and repeatable layouts, small boards, the series' choice of
+// layout, and lists that cannot be laid out.
 #include "puzzle/crossword/CrosswordsAlgorithm2.h"
 
 #include "LayoutChecks.h"

@@ -1,3 +1,5 @@
+// The boardless crossword generator: word and clue entries, pair scores, squares of a word, layouts
+// crossing on equal letters, and the series.
 #include "puzzle/crossword/Crossword.h"
 #include "puzzle/crossword/CrosswordsAlgorithm.h"
 

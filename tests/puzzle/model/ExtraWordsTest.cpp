@@ -1,3 +1,5 @@
+// Extra words counted once until the chest opens, stored lists read back, the developer form, and
+// meaning lookups.
 #include <gtest/gtest.h>
 #include "PuzzleWorld.h"
 #include "foundation/PlayerPrefsManager.h"

@@ -1,3 +1,5 @@
+// The level loader: a preloaded scene activating once the level is set, a second entry ignored, and
+// unloading with nothing held.
 #include <gtest/gtest.h>
 #include "PuzzleWorld.h"
 #include "engine/core/SceneManager.h"

@@ -1,3 +1,5 @@
+// The inventory: the hint mask, the remote start definition, counts that announce and save,
+// unlocks, clearing data, bad texts and the executor.
 #include <gtest/gtest.h>
 #include "LevelFixtures.h"
 #include "PuzzleWorld.h"

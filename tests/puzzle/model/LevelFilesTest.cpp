@@ -1,3 +1,5 @@
+// Level and location files: enum forms, file order, broken files, balance and language fallbacks,
+// the config asset and sheet rows.
 #include <gtest/gtest.h>
 #include "PuzzleWorld.h"
 #include "foundation/DictionaryWithSpecialEnumKeyConverter.h"

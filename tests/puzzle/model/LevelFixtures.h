@@ -1,7 +1,7 @@
 #pragma once
+// A bare level at a location and index, for tests of level ids and unlock thresholds.
 #include "puzzle/LevelItem.h"
 
-// A bare level at a location and index, for tests of level ids and unlock thresholds.
 inline Vantor::Words::LevelItem Level(int location, int level) {
     Vantor::Words::LevelItem item;
     item.LocationIndex = location;

@@ -1,3 +1,4 @@
+// Level ids: parsing with its fallback, location order, and comparisons with empty texts.
 #include <gtest/gtest.h>
 #include "LevelFixtures.h"
 #include "puzzle/LevelItemExtensions.h"

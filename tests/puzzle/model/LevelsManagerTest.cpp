@@ -1,3 +1,5 @@
+// The levels manager: start and repaired progress, next and previous levels, lookups, the current
+// level, location completion and resumed words.
 #include <gtest/gtest.h>
 #include "PuzzleWorld.h"
 #include "foundation/PlayerPrefsManager.h"

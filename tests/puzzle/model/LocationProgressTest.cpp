@@ -1,3 +1,5 @@
+// Location progress: stored progress applied and saved, the first available level, offered levels,
+// positions, coins flags and distances.
 #include <gtest/gtest.h>
 #include "PuzzleWorld.h"
 #include "foundation/PlayerPrefsManager.h"

@@ -1,4 +1,6 @@
 #pragma once
+// A headless world over the level fixtures: English, remote balance "B", the Simple locations
+// 1 (3 levels), 2 (3 levels) and 3 (2 levels) of the DEFAULT balance.
 #include <memory>
 #include <string>
 #include "engine/testing/World.h"
@@ -7,8 +9,6 @@
 #include "services/RemoteConfig.h"
 #include "TestPaths.h"
 
-// A headless world over the level fixtures: English, remote balance "B", the Simple locations
-// 1 (3 levels), 2 (3 levels) and 3 (2 levels) of the DEFAULT balance.
 class PuzzleWorld {
 public:
     PuzzleWorld() : _world(Options()) {

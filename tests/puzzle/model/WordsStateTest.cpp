@@ -1,3 +1,5 @@
+// A level's words state: next closed letters, letter filters, completion, saved states and their
+// checks, and Cyrillic letters.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "puzzle/LevelWordsStateController.h"

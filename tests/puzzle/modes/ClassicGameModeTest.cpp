@@ -1,3 +1,4 @@
+// The classic game mode: the win, a restored solved level, and the last word's single blink.
 #include "ModeWorld.h"
 
 namespace Vantor::Words::testing {

@@ -1,3 +1,5 @@
+// The food mode: the food placed, where food and bad food may go, hints, the win and loss, and the
+// flights the check waits for.
 #include "ModeWorld.h"
 #include "puzzle/modes/SpecialFoodGameModeController.h"
 

@@ -1,3 +1,5 @@
+// The bee mode: where bees wait, start letters, the three-word start, bee flights, moves and the
+// end of the level.
 #include "ModeWorld.h"
 #include "puzzle/modes/SpecialItemsGameModeController.h"
 

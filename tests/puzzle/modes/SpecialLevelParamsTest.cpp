@@ -1,3 +1,5 @@
+// The special levels' parameters: values read in order, too few values, food animals and playable
+// values.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The score mode: points and moves per word, the target, the loss, its panel, and refused levels
+// played classic.
 #include "ModeWorld.h"
 #include "puzzle/modes/SpecialScoreGameModeController.h"
 

@@ -1,3 +1,4 @@
+// The developer shortcuts on the level in play.
 #include "ModeWorld.h"
 #include "foundation/GameEventsManager.h"
 #include "puzzle/modes/TestGameModeTools.h"

@@ -1,3 +1,5 @@
+// The ghost hint: granted seconds arming and running, banked time, grants outside a level or story
+// locations, its tutorial and panel.
 #include "ModeWorld.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"

@@ -1,3 +1,5 @@
+// Special levels that cannot be played are refused with an error and played classic; progress
+// ratios stay within the bar.
 #include "ModeWorld.h"
 #include "puzzle/modes/SpecialFoodGameModeController.h"
 #include "puzzle/modes/SpecialItemsGameModeController.h"

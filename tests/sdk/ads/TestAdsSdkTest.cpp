@@ -1,3 +1,5 @@
+// The stand-in ads SDK: load delay, interstitials and rewarded videos that count down and close,
+// the banner strip, and no SDK in tests unless set.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The analytics recorders: one valid JSON line per record kept in its folder, unwritable folders,
+// recording only once started, no developer key.
 #include <gtest/gtest.h>
 
 #include <fstream>

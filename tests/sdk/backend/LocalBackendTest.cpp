@@ -1,3 +1,5 @@
+// The local online backend: accounts by device id, the weekly statistic versions, refused values,
+// simulated players, server functions, links and SQL-safe text.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The local remote config (data-folder file over the packed defaults, failed fetches, the cache)
+// and the local mobile backend's events.
 #include <gtest/gtest.h>
 
 #include <fstream>

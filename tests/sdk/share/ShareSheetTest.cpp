@@ -1,3 +1,5 @@
+// The desktop share sheet keeps shared files in the data folder, refuses anything else, and a fake
+// can take its place.
 #include <gtest/gtest.h>
 
 #include <filesystem>

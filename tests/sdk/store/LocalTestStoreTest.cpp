@@ -1,3 +1,5 @@
+// The local test store: priced products, receipted purchases handed over once across restarts,
+// refusals and unreadable receipts.
 #include <gtest/gtest.h>
 
 #include <filesystem>

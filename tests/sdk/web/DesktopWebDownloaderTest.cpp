@@ -1,3 +1,5 @@
+// The desktop downloader against a local https server: https only, exact bytes, redirects, size
+// caps, HTTP errors, stalls, certificates and aborts.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Starts and stops the local https test server for the downloader's tests.
 #include "LocalHttpsServer.h"
 
 #include <poll.h>

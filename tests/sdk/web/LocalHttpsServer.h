@@ -1,13 +1,13 @@
 #pragma once
+// The servers of data/https_server.py on 127.0.0.1 (https, and plain http with the same pages),
+// with a self-signed certificate made for them in a temporary folder. Ready() tells whether they
+// came up; the destructor stops them.
 
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
 
-// The servers of data/https_server.py on 127.0.0.1 (https, and plain http with the same pages),
-// with a self-signed certificate made for them in a temporary folder. Ready() tells whether they
-// came up; the destructor stops them.
 class LocalHttpsServer {
 public:
     LocalHttpsServer();

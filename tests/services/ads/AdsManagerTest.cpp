@@ -1,3 +1,5 @@
+// The ads manager: adapter set-up, interstitials that hold game time, rewarded videos, banner
+// states and height, adapter events and bought no-ads.
 #include <gtest/gtest.h>
 
 #include <vector>

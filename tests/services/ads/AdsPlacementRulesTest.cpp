@@ -1,3 +1,4 @@
+// The ad placement rules: the banner rule and the interstitial every nth eligible level end.
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The mediation adapter: set-up and targeting, network limits and groups, placement names,
+// readiness, results on a later frame, banners and focus.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The test advertisement: rewarded videos paid only when watched, interstitials that hold game
+// time, failed shows, and the banner and its layout.
 #include <gtest/gtest.h>
 
 #include <memory>

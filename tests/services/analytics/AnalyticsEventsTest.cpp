@@ -1,3 +1,5 @@
+// Analytics events and their parameters: level time buckets, words, advertising results, tasks and
+// offers, sessions and returns from the background.
 #include <gtest/gtest.h>
 
 #include <string>

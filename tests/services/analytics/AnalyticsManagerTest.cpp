@@ -1,3 +1,5 @@
+// The analytics manager: masks reaching their providers, calls held until it exists, the first
+// frame's launch, the overlay's log-only mode and payments.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The mobile backend's start checks, user properties that wait for it, and the local backend's file
+// and event records.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// The analytics provider cores: build order, attribution milestones, conversion data, app-open
+// links, and held calls of the backend and social cores.
 #include <gtest/gtest.h>
 
 #include <string>

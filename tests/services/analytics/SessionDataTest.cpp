@@ -1,3 +1,5 @@
+// Session data: sessions per lifetime and per day, per-session counts, the game day and foreground
+// time.
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"

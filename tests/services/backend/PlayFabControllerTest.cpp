@@ -1,3 +1,5 @@
+// The online backend's controllers: device and social logins, waiting and weekly scores, rewards by
+// place, new weeks, clearing data, leaderboards and display names.
 #include <gtest/gtest.h>
 
 #include "foundation/GameEventsManager.h"

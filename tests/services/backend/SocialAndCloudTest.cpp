@@ -1,3 +1,4 @@
+// The social network controller (start, login token, profile) and the cloud save through the store.
 #include <gtest/gtest.h>
 
 #include "devtools/DebugProperties.h"

@@ -1,3 +1,4 @@
+// The leaderboard as drawn: the player's row highlighted and medals on the top three.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The leaderboard window: the week and its days left, the waiting score, tabs, the friends page,
+// the pinned panel, badges, avatars and the weekly reward.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The score viewer's flying labels and its overlay.
 #include <gtest/gtest.h>
 
 #include "foundation/GameRecorders.h"

@@ -1,3 +1,5 @@
+// The link receiver: query splitting, links handled after the menu starts, records without secret
+// values, failed backends and push messages.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Local notifications: channels, reminders on delivery days, the hint-word reminder, quiet hours,
+// permission reports and recorded notifications.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Remote config campaigns: choosing one by name, overridden keys, names chosen early, bad values,
+// and overrides over newer values.
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"

@@ -1,3 +1,5 @@
+// The remote config controller: packed defaults, the saved copy, fetch failures, developer mode,
+// announcements, campaigns and coins never below zero.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Remote value converters: reading with fallbacks, wire forms, converter kinds, and empty or
+// missing items.
 #include <gtest/gtest.h>
 
 #include <string>

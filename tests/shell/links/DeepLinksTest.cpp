@@ -1,3 +1,5 @@
+// Deep links: the bonus link's rewards and values, ignored kinds, links that need a value, open-
+// location links, start-up delivery and unlogged developer links.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The game's link form, and the link given on the command line delivered once or refused.
 #include <gtest/gtest.h>
 
 #include <string>

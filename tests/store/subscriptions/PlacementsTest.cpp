@@ -1,3 +1,5 @@
+// Subscription placements: firing rules, published screen items, subscribers left alone, saved
+// counts and clearing data.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The subscription popup as drawn: the chosen plan's edge and the green subscribe button.
 #include <gtest/gtest.h>
 
 #include <cstdint>

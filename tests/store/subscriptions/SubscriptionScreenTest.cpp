@@ -1,3 +1,5 @@
+// The subscription popup: savings, the default plan, trials, subscribing through a test
+// confirmation, placements, the fine print and legal links.
 #include <gtest/gtest.h>
 
 #include <filesystem>
