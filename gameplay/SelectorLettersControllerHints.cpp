@@ -24,10 +24,7 @@ namespace Vantor::Words {
 
 namespace {
 
-using HubHelpers::AnalyticsController;
-using HubHelpers::IsClosed;
-using HubHelpers::kWordsMask;
-using HubHelpers::Play;
+using namespace HubHelpers;
 
 // Indexes 0..count-1 in an order drawn from random keys.
 template <typename Key>

@@ -31,10 +31,7 @@ namespace Vantor::Words {
 
 namespace {
 
-using HubHelpers::AnalyticsController;
-using HubHelpers::IsClosed;
-using HubHelpers::kWordsMask;
-using HubHelpers::Play;
+using namespace HubHelpers;
 
 constexpr float kHideAfterWord = 0.2f;
 constexpr float kHideAfterRepeatedWord = 1.0f;
