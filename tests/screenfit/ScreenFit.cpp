@@ -1,3 +1,4 @@
+// Walks a screen's objects and checks the layout rules of ScreenFit.h against them.
 #include "ScreenFit.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Panels that move up for the banner and back, views whose layout grows and shrinks with it, and
-// the panel that follows the safe area.
+// Panels that move up for the banner and back, views whose layout grows and shrinks with it, the
+// panel that follows the safe area, and all three through a window resize.
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"

@@ -1,5 +1,5 @@
 // The connection line over the wheel: dragging letters into a word, taking the last one back, the
-// line end, presses, pauses and application pauses.
+// line end under the pointer, presses, pauses and application pauses.
 #include <gtest/gtest.h>
 
 #include <string>
